@@ -1,0 +1,129 @@
+// The platform services the game calls: audio, alerts, web views, links,
+// files and the device. Each is an interface; the recording implementations
+// (engine/recording.h) serve the tests and the headless driver, the desktop
+// ones live in the front end.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+inline constexpr int kChannels = 32;  // the game's channels are 1..32
+
+// A loaded sound effect. A file that could not be read gives a silent handle.
+struct Sound {
+  std::string path;
+  int id = -1;  // backend's own id; -1 for silent
+  bool silent() const { return id < 0; }
+};
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  virtual Sound load(const std::string& path) = 0;
+  // Plays on channel 1..32; repeats counts extra plays (0 = once). Any other
+  // channel is refused with a warning. A busy channel is stopped first.
+  virtual void play(const Sound& s, int channel, int repeats = 0, int fadeInMs = 0) = 0;
+  virtual void stop(int channel) = 0;
+  virtual void setVolume(int channel, float volume) = 0;
+  static bool validChannel(int channel) { return channel >= 1 && channel <= kChannels; }
+};
+
+// Modal alert. The callback gets 1 or 2 for the pressed button, or nothing
+// when the alert was dismissed without one.
+using AlertCallback = std::function<void(std::optional<int>)>;
+struct AlertRequest {
+  std::string title, message;
+  std::vector<std::string> buttons;  // two
+  AlertCallback callback;
+};
+
+class Alerts {
+ public:
+  virtual ~Alerts() = default;
+  virtual void show(AlertRequest req) = 0;
+  virtual bool isOpen() const = 0;
+};
+
+// A web view laid over everything. The request listener sees each page
+// request (the address) and answers whether it should load in the view.
+using PageRequestListener = std::function<bool(const std::string& url)>;
+
+class WebView {
+ public:
+  virtual ~WebView() = default;
+  std::string name;
+  float left = 0, top = 0, width = 0, height = 0;
+  std::string url;  // what the view currently shows
+  bool removed = false;
+  PageRequestListener onRequest;
+  // Loads a packaged page ("html/...") or an address; asks the listener first.
+  void request(const std::string& address);
+  void moveTo(float l, float t) { left = l; top = t; }
+};
+using Web = std::shared_ptr<WebView>;
+
+class WebViews {
+ public:
+  virtual ~WebViews() = default;
+  virtual Web create(float left, float top, float width, float height) = 0;
+  // Removal is safe inside the view's own listener.
+  virtual void remove(const Web& view) = 0;
+  virtual void toFront(const Web& view) = 0;
+  virtual std::vector<Web> all() const = 0;  // bottom to top
+};
+
+// Opening an address outside the app.
+class Links {
+ public:
+  virtual ~Links() = default;
+  // Only http, https, market and mailto are opened; false (and a warning) otherwise.
+  bool open(const std::string& url);
+  static bool allowedScheme(const std::string& url);
+
+ protected:
+  virtual void openExternally(const std::string& url) = 0;
+};
+
+// Whole files in the app's documents folder.
+class Files {
+ public:
+  virtual ~Files() = default;
+  virtual std::optional<std::string> read(const std::string& name) = 0;
+  // Replaces the file in one step; on failure logs one line and keeps the old file.
+  virtual bool write(const std::string& name, const std::string& content) = 0;
+};
+
+// Files on disk in one folder, written atomically (temp file, fsync, rename).
+class DiskFiles : public Files {
+ public:
+  explicit DiskFiles(std::string dir);
+  std::optional<std::string> read(const std::string& name) override;
+  bool write(const std::string& name, const std::string& content) override;
+  const std::string& dir() const { return dir_; }
+  // Test hook: stop a write just before its rename, as a crash would.
+  bool crashBeforeRename = false;
+
+ private:
+  std::string dir_;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  std::string platformName = "Linux";
+  std::string assetRoot = ".";  // folder holding img/, sound/ and html/
+  bool statusBarHidden = false;
+  bool keepScreenOn = false;
+  bool exitRequested = false;
+  virtual void hideStatusBar() { statusBarHidden = true; }
+  virtual void setIdleTimer(bool on) { keepScreenOn = !on; }
+  virtual void exitApp() { exitRequested = true; }
+  std::string assetPath(const std::string& relative) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,200 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/recording.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+void Services::fillMissing() {
+  if (!audio) audio = std::make_unique<RecordingAudio>();
+  if (!alerts) alerts = std::make_unique<RecordingAlerts>();
+  if (!web) web = std::make_unique<RecordingWebViews>();
+  if (!links) links = std::make_unique<RecordingLinks>();
+  if (!files) files = std::make_unique<MemoryFiles>();
+  if (!device) device = std::make_unique<Device>();
+}
+
+Engine::Engine(Services services, uint32_t seed) : svc(std::move(services)), rng(seed) {
+  svc.fillMissing();
+  prev_ = g_current;
+  g_current = this;
+  root = std::make_shared<DisplayObject>(Kind::Group);
+  root->anchorX = root->anchorY = 0;
+  root->isRoot_ = true;
+  root->name = "root";
+  scenes.layer = newGroup();
+  scenes.layer->name = "sceneLayer";
+}
+
+Engine::~Engine() {
+  // Views go first, while the engine they use still stands.
+  scenes = Scenes();
+  if (g_current == this) g_current = prev_;
+}
+
+Engine& Engine::current() {
+  if (!g_current) throw std::logic_error("no engine");
+  return *g_current;
+}
+
+bool Engine::hasCurrent() { return g_current != nullptr; }
+
+std::string Engine::resolvePicture(const std::string& path) const {
+  if (screenScale < 2) return path;
+  auto dot = path.rfind('.');
+  if (dot == std::string::npos) return path + "@2x";
+  return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
+void Engine::advance(int ms) {
+  // Time not yet worth a frame carries over to the next call.
+  target_ = std::max(target_, clock.now()) + static_cast<Ticks>(std::max(0, ms)) * kUnitsPerMs;
+  while (clock.now() + kUnitsPerFrame <= target_) clock.tick();
+}
+
+int Engine::random(int lo, int hi) {
+  if (hi < lo) return lo;
+  std::uniform_int_distribution<int> d(lo, hi);
+  return d(rng);
+}
+
+namespace {
+// Topmost first: a group's children (last first), then the group itself.
+void collectHits(const Obj& o, float x, float y, std::vector<Obj>& out) {
+  if (o->removed()) return;
+  if (o->visible) {
+    const auto& kids = o->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectHits(*it, x, y, out);
+  } else if (!o->hitTestable) {
+    return;
+  }
+  if (o->kind == Kind::Group && o->parent() == nullptr) return;  // the root
+  if (o->takesInput() && o->contains(x, y)) out.push_back(o);
+}
+}  // namespace
+
+std::vector<Obj> Engine::hitList(float x, float y) const {
+  std::vector<Obj> out;
+  collectHits(root, x, y, out);
+  return out;
+}
+
+Obj Engine::findTouchable(const std::string& name) const {
+  // Walk the tree topmost first; the first named object that takes input and
+  // is not covered by a touch-swallowing object above it at its centre.
+  std::vector<Obj> order;
+  std::function<void(const Obj&)> walk = [&](const Obj& o) {
+    if (o->removed()) return;
+    if (!o->visible && !o->hitTestable) return;
+    const auto& kids = o->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) walk(*it);
+    if (o->name == name && o->takesInput()) order.push_back(o);
+  };
+  walk(root);
+  return order.empty() ? nullptr : order.front();
+}
+
+bool Engine::buttonTouch(DisplayObject& b, const TouchEvent& e) {
+  TouchEvent ev = e;
+  ev.target = &b;
+  const bool inside = b.contains(e.x, e.y);
+  if (e.phase == Phase::Began) {
+    b.pressed = true;
+  } else if (e.phase == Phase::Moved) {
+    b.pressed = inside;
+  } else {
+    b.pressed = false;
+    if (e.phase == Phase::Ended && !inside) ev.phase = Phase::Cancelled;
+  }
+  if (!b.onTouch) return true;
+  return b.onTouch(ev);
+}
+
+void Engine::dispatchTouch(const TouchEvent& e) {
+  if (auto f = focus_.lock()) {
+    if (f->removed()) {
+      focus_.reset();
+      return;
+    }
+    if (f->kind == Kind::Button) {
+      buttonTouch(*f, e);
+    } else if (f->onTouch) {
+      TouchEvent ev = e;
+      ev.target = f.get();
+      f->onTouch(ev);
+    }
+    return;
+  }
+  bool captured = false;
+  for (const Obj& o : hitList(e.x, e.y)) {
+    if (o->removed()) continue;
+    if (o->kind == Kind::Button) {
+      // A button only hears a touch that it took at the press.
+      if (e.phase != Phase::Began || captured) continue;
+      captured = true;
+      focus_ = o;
+      if (buttonTouch(*o, e)) return;
+      continue;
+    }
+    if (!o->onTouch) continue;
+    TouchEvent ev = e;
+    ev.target = o.get();
+    if (o->onTouch(ev)) return;
+  }
+}
+
+void Engine::dispatchTap(float x, float y) {
+  const double now = clock.nowMs();
+  if (now - lastTapMs_ <= kMultiTapMs && std::hypot(x - lastTapX_, y - lastTapY_) <= kMultiTapSlop)
+    ++tapCount_;
+  else
+    tapCount_ = 1;
+  lastTapMs_ = now;
+  lastTapX_ = x;
+  lastTapY_ = y;
+  TapEvent t{x, y, tapCount_, nullptr};
+  for (const Obj& o : hitList(x, y)) {
+    if (o->removed() || !o->onTap) continue;
+    t.target = o.get();
+    if (o->onTap(t)) return;
+  }
+}
+
+void Engine::touch(Phase phase, float x, float y) {
+  if (phase == Phase::Began) {
+    if (fingerDown_) return;  // a second finger
+    fingerDown_ = true;
+    pressX_ = x;
+    pressY_ = y;
+    focus_.reset();
+    ignoringTouch_ = alerts().isOpen() || scenes.transitioning();
+  } else if (!fingerDown_) {
+    return;
+  }
+  const bool ends = phase == Phase::Ended || phase == Phase::Cancelled;
+  if (ends) fingerDown_ = false;
+  if (ignoringTouch_ || alerts().isOpen()) {
+    if (ends) focus_.reset();
+    return;
+  }
+  TouchEvent e{phase, x, y, pressX_, pressY_, nullptr};
+  dispatchTouch(e);
+  if (ends) focus_.reset();
+  if (phase == Phase::Ended && std::hypot(x - pressX_, y - pressY_) <= kTapSlop) dispatchTap(x, y);
+}
+
+bool Engine::key(const std::string& name, const std::string& phase) {
+  for (auto it = keyListeners_.rbegin(); it != keyListeners_.rend(); ++it)
+    if ((*it)(name, phase)) return true;
+  return false;
+}
+
+}  // namespace eng

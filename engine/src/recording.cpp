@@ -1,0 +1,120 @@
+#include "engine/recording.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/engine.h"
+
+namespace eng {
+
+Sound RecordingAudio::load(const std::string& path) {
+  loaded.push_back(path);
+  if (!exists(path)) {
+    std::cerr << "audio: cannot load " << path << "\n";
+    return Sound{path, -1};
+  }
+  return Sound{path, nextId_++};
+}
+
+void RecordingAudio::play(const Sound& s, int channel, int repeats, int fadeInMs) {
+  if (!validChannel(channel)) {
+    std::cerr << "audio: no channel " << channel << "\n";
+    return;
+  }
+  const double at = Engine::hasCurrent() ? E().clock.nowMs() : 0;
+  plays.push_back({channel, s.path, repeats, fadeInMs, at});
+  playing[channel] = s.path;
+}
+
+void RecordingAudio::stop(int channel) {
+  if (!validChannel(channel)) {
+    std::cerr << "audio: no channel " << channel << "\n";
+    return;
+  }
+  stops.push_back(channel);
+  playing.erase(channel);
+}
+
+void RecordingAudio::setVolume(int channel, float volume) {
+  if (!validChannel(channel)) {
+    std::cerr << "audio: no channel " << channel << "\n";
+    return;
+  }
+  volumes[channel] = volume;
+}
+
+std::vector<PlayRecord> RecordingAudio::takeNew() {
+  std::vector<PlayRecord> out(plays.begin() + static_cast<long>(std::min(taken_, plays.size())), plays.end());
+  taken_ = plays.size();
+  return out;
+}
+
+void RecordingAlerts::show(AlertRequest req) {
+  AlertRequest copy = req;
+  copy.callback = nullptr;
+  shown.push_back(std::move(copy));
+  open.push_back(std::move(req));
+}
+
+bool RecordingAlerts::press(int button) {
+  if (open.empty()) return false;
+  AlertRequest a = std::move(open.front());
+  open.erase(open.begin());
+  if (a.callback) a.callback(button);
+  return true;
+}
+
+bool RecordingAlerts::dismiss() {
+  if (open.empty()) return false;
+  AlertRequest a = std::move(open.front());
+  open.erase(open.begin());
+  if (a.callback) a.callback(std::nullopt);
+  return true;
+}
+
+Web RecordingWebViews::create(float left, float top, float width, float height) {
+  auto v = std::make_shared<WebView>();
+  v->left = left;
+  v->top = top;
+  v->width = width;
+  v->height = height;
+  views_.push_back(v);
+  return v;
+}
+
+void RecordingWebViews::remove(const Web& view) {
+  if (!view) return;
+  view->removed = true;
+  views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
+}
+
+void RecordingWebViews::toFront(const Web& view) {
+  auto it = std::find(views_.begin(), views_.end(), view);
+  if (it == views_.end()) return;
+  Web v = *it;
+  views_.erase(it);
+  views_.push_back(v);
+}
+
+Web RecordingWebViews::byName(const std::string& name) const {
+  for (auto it = views_.rbegin(); it != views_.rend(); ++it)
+    if ((*it)->name == name) return *it;
+  return nullptr;
+}
+
+std::optional<std::string> MemoryFiles::read(const std::string& name) {
+  auto it = files.find(name);
+  if (it == files.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryFiles::write(const std::string& name, const std::string& content) {
+  if (failWrites) {
+    std::cerr << "files: cannot write " << name << "\n";
+    return false;
+  }
+  files[name] = content;
+  return true;
+}
+
+}  // namespace eng
