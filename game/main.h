@@ -1,0 +1,17 @@
+// The start-up: runs once when the app is launched.
+#pragma once
+
+#include <string>
+
+#include "globals.h"
+
+namespace game {
+
+// Registers every view and item viewer of the game with the current engine.
+void registerModules();
+// Runs the start-up on the current engine (its services must be in place).
+void startUp();
+// Writes the abandoned building's default record.
+void concreateDataInit();
+
+}  // namespace game
