@@ -1,0 +1,17 @@
+// The default records of the save files.
+#pragma once
+
+#include "engine/scene.h"
+
+namespace game::initSaveDataT {
+
+eng::Json antiqueDefaults();
+eng::Json tavernDefaults();
+eng::Json gameSelectDefaults();
+
+// Write isFirstAccess, gameSelect, antiqueData and tavernData, in this order.
+void init();
+void antiqueInit();
+void tavernInit();
+
+}  // namespace game::initSaveDataT

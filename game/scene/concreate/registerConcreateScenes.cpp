@@ -1,0 +1,7 @@
+#include "scene/registerScenes.h"
+
+namespace game {
+
+void registerConcreateScenes() {}
+
+}  // namespace game
