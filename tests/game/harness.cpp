@@ -1,0 +1,120 @@
+#include "harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "globals.h"
+#include "main.h"
+
+namespace gametest {
+
+std::string makeTempDir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "tovalune-XXXXXX").string();
+  if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
+  return tmpl;
+}
+
+GameHarness::GameHarness(HarnessOptions opts) : opts_(std::move(opts)) {
+  std::unique_ptr<eng::Files> inner;
+  if (opts_.onDisk) {
+    dir_ = makeTempDir();
+    inner = std::make_unique<eng::DiskFiles>(dir_);
+  } else {
+    inner = std::make_unique<eng::MemoryFiles>();
+  }
+  for (const auto& [name, content] : opts_.files) inner->write(name, content);
+
+  eng::Services svc;
+  svc.files = std::make_unique<CountingFiles>(std::move(inner));
+  auto device = std::make_unique<eng::Device>();
+  device->platformName = opts_.platformName;
+  if (!opts_.assetRoot.empty()) device->assetRoot = opts_.assetRoot;
+  svc.device = std::move(device);
+  engine_ = std::make_unique<eng::Engine>(std::move(svc), opts_.seed);
+  if (opts_.start) start();
+}
+
+GameHarness::~GameHarness() {
+  // The old run's objects go while their engine still stands.
+  game::resetGlobals();
+  engine_.reset();
+  if (!dir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+}
+
+void GameHarness::start() {
+  if (started_) return;
+  started_ = true;
+  game::registerModules();
+  game::startUp();
+}
+
+void GameHarness::startToTitle() {
+  start();
+  for (int i = 0; i < 100; ++i) {
+    if (!currentName().empty() && !engine_->scenes.transitioning()) return;
+    advance(50);
+  }
+  throw std::runtime_error("the title scene was never entered");
+}
+
+void GameHarness::centreOf(const eng::Obj& o, float& x, float& y) {
+  const eng::Transform t = o->worldTransform();
+  const float lx = o->boxLeft() + o->width / 2, ly = o->boxTop() + o->height / 2;
+  t.apply(lx, ly, x, y);
+}
+
+bool GameHarness::tapName(const std::string& name) {
+  eng::Obj o = engine_->findTouchable(name);
+  if (!o) return false;
+  float x = 0, y = 0;
+  centreOf(o, x, y);
+  tap(x, y);
+  return true;
+}
+
+bool GameHarness::pressName(const std::string& name) {
+  eng::Obj o = engine_->findTouchable(name);
+  if (!o) return false;
+  float x = 0, y = 0;
+  centreOf(o, x, y);
+  press(x, y);
+  return true;
+}
+
+bool GameHarness::releaseName(const std::string& name) {
+  eng::Obj o = engine_->findTouchable(name);
+  if (!o) return false;
+  float x = 0, y = 0;
+  centreOf(o, x, y);
+  release(x, y);
+  return true;
+}
+
+eng::RecordingAudio& GameHarness::audio() { return dynamic_cast<eng::RecordingAudio&>(engine_->audio()); }
+eng::RecordingAlerts& GameHarness::alerts() { return dynamic_cast<eng::RecordingAlerts&>(engine_->alerts()); }
+eng::RecordingWebViews& GameHarness::web() { return dynamic_cast<eng::RecordingWebViews&>(engine_->web()); }
+eng::RecordingLinks& GameHarness::links() { return dynamic_cast<eng::RecordingLinks&>(engine_->links()); }
+CountingFiles& GameHarness::files() { return dynamic_cast<CountingFiles&>(engine_->files()); }
+eng::MemoryFiles* GameHarness::memoryFiles() { return dynamic_cast<eng::MemoryFiles*>(&files().inner()); }
+eng::DiskFiles* GameHarness::diskFiles() { return dynamic_cast<eng::DiskFiles*>(&files().inner()); }
+
+std::optional<eng::Json> GameHarness::readSave(const std::string& name) {
+  auto raw = readRaw(name);
+  if (!raw) return std::nullopt;
+  eng::Json j = eng::Json::parse(*raw, nullptr, false);
+  if (j.is_discarded()) return std::nullopt;
+  return j;
+}
+
+std::vector<std::string> GameHarness::layerNames() const {
+  std::vector<std::string> out;
+  for (const auto& c : engine_->root->children())
+    if (!c->removed()) out.push_back(c->name);
+  return out;
+}
+
+}  // namespace gametest

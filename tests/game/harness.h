@@ -1,0 +1,111 @@
+// A whole game on the recording services, driven as a player would: taps,
+// keys and the virtual clock, with the save files, sounds, alerts, web views
+// and opened links there to read.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/recording.h"
+
+namespace gametest {
+
+// Save files in front of the real ones, remembering every write by name.
+class CountingFiles : public eng::Files {
+ public:
+  explicit CountingFiles(std::unique_ptr<eng::Files> inner) : inner_(std::move(inner)) {}
+  std::optional<std::string> read(const std::string& name) override { return inner_->read(name); }
+  bool write(const std::string& name, const std::string& content) override {
+    writes.push_back(name);
+    return inner_->write(name, content);
+  }
+  eng::Files& inner() { return *inner_; }
+  std::vector<std::string> writes;  // names, in order, failed ones included
+
+ private:
+  std::unique_ptr<eng::Files> inner_;
+};
+
+struct HarnessOptions {
+  // Save files present before the launch (name -> content).
+  std::map<std::string, std::string> files{};
+  // Keep the save files on disk, in a fresh temporary folder, instead of memory.
+  bool onDisk = false;
+  // Run registerModules() and startUp() in the constructor; off, call start().
+  bool start = true;
+  std::string platformName = "Linux";
+  // Folder holding config.json and the assets; empty for none.
+  std::string assetRoot{};
+  uint32_t seed = 1;
+};
+
+class GameHarness {
+ public:
+  explicit GameHarness(HarnessOptions opts = {});
+  ~GameHarness();
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
+  // Registers the modules and runs the start-up (once).
+  void start();
+  // Runs start() and then the clock until the title scene is shown (and its
+  // cross-fade is over).
+  void startToTitle();
+
+  eng::Engine& engine() { return *engine_; }
+  void advance(int ms) { engine_->advance(ms); }
+
+  // Touches in content units.
+  void tap(float x, float y) { engine_->tap(x, y); }
+  void press(float x, float y) { engine_->press(x, y); }
+  void move(float x, float y) { engine_->move(x, y); }
+  void release(float x, float y) { engine_->release(x, y); }
+  // At the centre of the topmost touchable object of that name; false (and
+  // nothing touched) when there is none.
+  bool tapName(const std::string& name);
+  bool pressName(const std::string& name);
+  bool releaseName(const std::string& name);
+  // The centre of an object in content units.
+  static void centreOf(const eng::Obj& o, float& x, float& y);
+  // A hardware key ("back", phase "down"/"up"); true when the game consumed it.
+  bool key(const std::string& name, const std::string& phase) { return engine_->key(name, phase); }
+
+  // Recorded services.
+  eng::RecordingAudio& audio();
+  eng::RecordingAlerts& alerts();
+  eng::RecordingWebViews& web();
+  eng::RecordingLinks& links();
+  eng::Device& device() { return engine_->device(); }
+  CountingFiles& files();
+  // The in-memory store (null when onDisk).
+  eng::MemoryFiles* memoryFiles();
+  // The disk store (null when in memory).
+  eng::DiskFiles* diskFiles();
+  const std::string& saveDir() const { return dir_; }
+
+  // Save files: names written so far (in order), raw content, parsed record.
+  const std::vector<std::string>& writes() { return files().writes; }
+  std::optional<std::string> readRaw(const std::string& name) { return files().inner().read(name); }
+  std::optional<eng::Json> readSave(const std::string& name);
+  void writeRaw(const std::string& name, const std::string& content) { files().inner().write(name, content); }
+
+  // The shown view's registered name ("" before the first).
+  std::string currentName() const { return engine_->scenes.currentName(); }
+  // Names of the root's children, bottom to top.
+  std::vector<std::string> layerNames() const;
+
+ private:
+  HarnessOptions opts_;
+  std::string dir_;
+  std::unique_ptr<eng::Engine> engine_;
+  bool started_ = false;
+};
+
+// A fresh, empty temporary folder (removed by the harness that made it).
+std::string makeTempDir();
+
+}  // namespace gametest
