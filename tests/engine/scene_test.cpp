@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+using namespace eng;
+
+namespace {
+
+struct LoggingView : View {
+  std::vector<std::string>* log;
+  explicit LoggingView(std::vector<std::string>* l) : log(l) {}
+  void create(const SceneParams&) override {
+    log->push_back(name + ":create(prev=" + E().scenes.previous() + ")");
+    newRect(10, 10, {0, 0, 0}, 255, group);
+  }
+  void enter(const SceneParams&) override { log->push_back(name + ":enter"); }
+  void exit() override { log->push_back(name + ":exit"); }
+  void destroy() override { log->push_back(name + ":destroy"); }
+};
+
+struct SceneTest : ::testing::Test {
+  Engine e;
+  std::vector<std::string> log;
+  void SetUp() override {
+    for (const char* n : {"a", "b", "c"})
+      e.scenes.registerView(n, [this] { return std::make_unique<LoggingView>(&log); });
+  }
+};
+
+}  // namespace
+
+TEST_F(SceneTest, ChangeOrderIsOldExitNewCreateNewEnterOldDestroy) {
+  e.scenes.gotoScene("a");
+  e.scenes.gotoScene("b");
+  EXPECT_EQ(log, (std::vector<std::string>{"a:create(prev=)", "a:enter", "a:exit", "b:create(prev=a)", "b:enter",
+                                           "a:destroy"}));
+  EXPECT_EQ(e.scenes.currentName(), "b");
+  EXPECT_EQ(e.scenes.layer->numChildren(), 1);
+}
+
+TEST_F(SceneTest, CrossFadeDestroysTheOldViewAfterItAndBlocksTouches) {
+  e.scenes.gotoScene("a");
+  View* a = e.scenes.current();
+  Obj aGroup = a->group;
+  int touched = 0;
+  aGroup->children()[0]->onTouch = [&](const TouchEvent&) { return ++touched, true; };
+  log.clear();
+  e.scenes.gotoScene("b", {}, 100);
+  EXPECT_EQ(log.back(), "b:enter");
+  EXPECT_TRUE(e.scenes.transitioning());
+  e.tap(0, 0);
+  EXPECT_EQ(touched, 0);
+  e.advance(50);
+  EXPECT_FALSE(aGroup->removed());
+  e.advance(100);
+  EXPECT_EQ(log.back(), "a:destroy");
+  EXPECT_TRUE(aGroup->removed());
+  EXPECT_FALSE(e.scenes.transitioning());
+  EXPECT_FLOAT_EQ(e.scenes.current()->group->alpha, 1);
+}
+
+TEST_F(SceneTest, ViewTimersAndTweensDieWithTheViewButSharedOnesLive) {
+  Obj shared = newRect(1, 1, {0, 0, 0});
+  int fired = 0;
+  e.scenes.gotoScene("a");
+  View* a = e.scenes.current();
+  after(100, [&] { fired += 1; }, a->group);
+  after(100, [&] { fired += 10; });
+  tween(a->group->children()[0], {.x = 100.f}, {.time = 300});
+  tween(shared, {.x = 100.f}, {.time = 300});
+  e.scenes.gotoScene("b");
+  e.advance(400);
+  EXPECT_EQ(fired, 10);
+  EXPECT_FLOAT_EQ(shared->x, 100);
+}
+
+TEST_F(SceneTest, ReenteringTheShownViewBuildsItAnew) {
+  e.scenes.gotoScene("a");
+  log.clear();
+  e.scenes.gotoScene("a");
+  EXPECT_EQ(log, (std::vector<std::string>{"a:exit", "a:create(prev=a)", "a:enter", "a:destroy"}));
+  EXPECT_EQ(e.scenes.layer->numChildren(), 1);
+}
+
+TEST_F(SceneTest, DiscardingAndUnknownNames) {
+  e.scenes.removeScene("nothing");  // no-op
+  e.scenes.gotoScene("a");
+  e.scenes.gotoScene("b", {}, 500);
+  e.scenes.removeScene("a");  // the fading one goes at once
+  EXPECT_EQ(log.back(), "a:destroy");
+  e.scenes.gotoScene("missing");
+  EXPECT_EQ(e.scenes.currentName(), "b");
+}
+
+TEST_F(SceneTest, TheRecordIsPassedByReference) {
+  struct Writer : View {
+    void exit() override { (*params.data)["x"] = 7; }
+  };
+  e.scenes.registerView("w", [] { return std::make_unique<Writer>(); });
+  Record rec = std::make_shared<Json>(Json{{"x", 1}, {"item", {0, 0}}});
+  e.scenes.gotoScene("w", {.data = rec});
+  e.scenes.gotoScene("a", {.data = rec});
+  EXPECT_EQ((*rec)["x"], 7);
+  EXPECT_EQ(e.scenes.current()->params.data, rec);
+}
