@@ -1,0 +1,8 @@
+#include "scene/antique/views.h"
+
+namespace game::antique {
+
+// Stand-in until this view is built.
+std::unique_ptr<eng::View> makeAntique_Book() { return makeStandIn("scene.antique.Antique_Right"); }
+
+}  // namespace game::antique
