@@ -1,11 +1,13 @@
 #include "scene/registerScenes.h"
 
 #include "engine/engine.h"
+#include "pi/pickUpItemViewer_Antique.h"
 #include "scene/antique/views.h"
 
 namespace game {
 
 void registerAntiqueScenes() {
+  registerAntiqueItemViewer();
   auto& scenes = eng::E().scenes;
   scenes.registerView("scene.antique.Antique_Main", antique::makeAntique_Main);
   scenes.registerView("scene.antique.Antique_Left", antique::makeAntique_Left);
