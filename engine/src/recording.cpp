@@ -1,6 +1,7 @@
 #include "engine/recording.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "engine/engine.h"
@@ -22,7 +23,9 @@ void RecordingAudio::play(const Sound& s, int channel, int repeats, int fadeInMs
     return;
   }
   const double at = Engine::hasCurrent() ? E().clock.nowMs() : 0;
-  plays.push_back({channel, s.path, repeats, fadeInMs, at});
+  PlayRecord rec{channel, s.path, repeats, fadeInMs, at, {}};
+  if (auto it = playing.find(channel); it != playing.end()) rec.replaced = it->second;
+  plays.push_back(std::move(rec));
   playing[channel] = s.path;
 }
 
@@ -40,7 +43,7 @@ void RecordingAudio::setVolume(int channel, float volume) {
     std::cerr << "audio: no channel " << channel << "\n";
     return;
   }
-  volumes[channel] = volume;
+  volumes[channel] = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
 }
 
 std::vector<PlayRecord> RecordingAudio::takeNew() {
@@ -58,6 +61,10 @@ void RecordingAlerts::show(AlertRequest req) {
 
 bool RecordingAlerts::press(int button) {
   if (open.empty()) return false;
+  if (button < 1 || static_cast<size_t>(button) > open.front().buttons.size()) {
+    std::cerr << "alerts: no button " << button << "\n";
+    return false;
+  }
   AlertRequest a = std::move(open.front());
   open.erase(open.begin());
   if (a.callback) a.callback(button);
@@ -100,6 +107,13 @@ Web RecordingWebViews::byName(const std::string& name) const {
   for (auto it = views_.rbegin(); it != views_.rend(); ++it)
     if ((*it)->name == name) return *it;
   return nullptr;
+}
+
+bool RecordingWebViews::sendRequest(const std::string& name, const std::string& url) {
+  Web v = byName(name);
+  if (!v) return false;
+  v->request(url);
+  return true;
 }
 
 std::optional<std::string> MemoryFiles::read(const std::string& name) {

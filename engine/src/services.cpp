@@ -1,9 +1,14 @@
 #include "engine/services.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -13,8 +18,14 @@ namespace eng {
 
 void WebView::request(const std::string& address) {
   if (removed) return;
-  if (!onRequest || onRequest(address)) {
-    if (!removed) url = address;
+  // The listener may remove the view and drop the last handle to it, or
+  // replace itself: keep both alive until it returns.
+  auto self = weak_from_this().lock();
+  const std::string addr = address;
+  requests.push_back(addr);
+  PageRequestListener listener = onRequest;
+  if (!listener || listener(addr)) {
+    if (!removed) url = addr;
   }
 }
 
@@ -27,12 +38,38 @@ bool Links::allowedScheme(const std::string& url) {
 }
 
 bool Links::open(const std::string& url) {
-  if (!allowedScheme(url)) {
+  const bool control = std::any_of(url.begin(), url.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+  });
+  if (control || !allowedScheme(url)) {
     std::cerr << "links: refused to open \"" << url << "\"\n";
     return false;
   }
   openExternally(url);
   return true;
+}
+
+void SystemLinks::openExternally(const std::string& url) {
+  // Everything the child needs is made before the fork.
+  std::string prog = opener;
+  std::string arg = url;
+  char* argv[] = {prog.data(), arg.data(), nullptr};
+  pid_t child = ::fork();
+  if (child < 0) {
+    std::cerr << "links: cannot start " << opener << ": " << std::strerror(errno) << "\n";
+    return;
+  }
+  if (child == 0) {
+    // A grandchild runs the opener, so that nobody has to wait for it.
+    if (::fork() == 0) {
+      ::execvp(argv[0], argv);
+      ::_exit(127);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
 }
 
 std::string Device::assetPath(const std::string& relative) const {
@@ -42,7 +79,36 @@ std::string Device::assetPath(const std::string& relative) const {
 
 DiskFiles::DiskFiles(std::string dir) : dir_(std::move(dir)) {}
 
+bool DiskFiles::validName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+std::string DiskFiles::defaultDir(const std::string& app) {
+  std::string base;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+    base = std::string(home) + "/.local/share";
+  } else {
+    return {};
+  }
+  const std::string dir = base + "/" + app;
+  // Make each missing folder on the way.
+  for (size_t pos = 1; pos != std::string::npos;) {
+    pos = dir.find('/', pos + 1);
+    const std::string part = dir.substr(0, pos);
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+      std::cerr << "files: cannot make " << part << ": " << std::strerror(errno) << "\n";
+      return {};
+    }
+  }
+  return dir;
+}
+
 std::optional<std::string> DiskFiles::read(const std::string& name) {
+  if (!validName(name)) return std::nullopt;
   std::ifstream in(dir_ + "/" + name, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
@@ -67,6 +133,10 @@ bool writeAll(int fd, const std::string& s) {
 }  // namespace
 
 bool DiskFiles::write(const std::string& name, const std::string& content) {
+  if (!validName(name)) {
+    std::cerr << "files: refused to write \"" << name << "\": not a plain file name\n";
+    return false;
+  }
   const std::string path = dir_ + "/" + name;
   const std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -75,8 +145,11 @@ bool DiskFiles::write(const std::string& name, const std::string& content) {
     return false;
   }
   bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
-  int err = errno;
-  ok = (::close(fd) == 0) && ok;
+  int err = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
   if (!ok) {
     std::cerr << "files: cannot write " << path << ": " << std::strerror(err) << "\n";
     ::unlink(tmp.c_str());

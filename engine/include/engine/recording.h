@@ -16,6 +16,7 @@ struct PlayRecord {
   int repeats = 0;
   int fadeInMs = 0;
   double atMs = 0;
+  std::string replaced;  // the file this play cut off on a busy channel, if any
 };
 
 class RecordingAudio : public Audio {
@@ -46,7 +47,9 @@ class RecordingAlerts : public Alerts {
  public:
   void show(AlertRequest req) override;
   bool isOpen() const override { return !open.empty(); }
-  // Presses a button (1 or 2) of the oldest open alert; false if none is open.
+  // Presses a button (1 or 2) of the oldest open alert; false, with the
+  // alert left open, if none is open or it has no such button. The alert is
+  // closed before its callback runs, so the callback may show the next one.
   bool press(int button);
   bool dismiss();
   const AlertRequest* current() const { return open.empty() ? nullptr : &open.front(); }
@@ -61,6 +64,9 @@ class RecordingWebViews : public WebViews {
   void toFront(const Web& view) override;
   std::vector<Web> all() const override { return views_; }
   Web byName(const std::string& name) const;
+  // A page request from the content of the named view (as a tap on a link
+  // in it would make); false if there is no such view.
+  bool sendRequest(const std::string& name, const std::string& url);
 
  private:
   std::vector<Web> views_;

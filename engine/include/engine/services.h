@@ -53,7 +53,7 @@ class Alerts {
 // request (the address) and answers whether it should load in the view.
 using PageRequestListener = std::function<bool(const std::string& url)>;
 
-class WebView {
+class WebView : public std::enable_shared_from_this<WebView> {
  public:
   virtual ~WebView() = default;
   std::string name;
@@ -62,7 +62,10 @@ class WebView {
   bool removed = false;
   PageRequestListener onRequest;
   // Loads a packaged page ("html/...") or an address; asks the listener first.
+  // The listener may remove this view, even drop the last handle to it.
   void request(const std::string& address);
+  // Every address the view was asked for, in order (loaded or not).
+  std::vector<std::string> requests;
   void moveTo(float l, float t) { left = l; top = t; }
 };
 using Web = std::shared_ptr<WebView>;
@@ -81,12 +84,24 @@ class WebViews {
 class Links {
  public:
   virtual ~Links() = default;
-  // Only http, https, market and mailto are opened; false (and a warning) otherwise.
+  // Only http, https, market and mailto are opened; false (and a warning)
+  // otherwise, and for addresses holding control characters.
   bool open(const std::string& url);
   static bool allowedScheme(const std::string& url);
 
  protected:
+  // Gets only addresses that passed the check.
   virtual void openExternally(const std::string& url) = 0;
+};
+
+// Hands the address to the desktop's opener (xdg-open) as one argument of a
+// spawned process: no shell ever sees it.
+class SystemLinks : public Links {
+ public:
+  std::string opener = "xdg-open";
+
+ protected:
+  void openExternally(const std::string& url) override;
 };
 
 // Whole files in the app's documents folder.
@@ -98,10 +113,15 @@ class Files {
   virtual bool write(const std::string& name, const std::string& content) = 0;
 };
 
-// Files on disk in one folder, written atomically (temp file, fsync, rename).
+// Files on disk in one folder, written atomically (temp file, fsync, rename,
+// fsync of the folder). Names are plain file names: no folders, no "..".
 class DiskFiles : public Files {
  public:
   explicit DiskFiles(std::string dir);
+  // $XDG_DATA_HOME/app (else ~/.local/share/app), made if missing; empty if
+  // neither variable is set or the folder cannot be made.
+  static std::string defaultDir(const std::string& app);
+  static bool validName(const std::string& name);
   std::optional<std::string> read(const std::string& name) override;
   bool write(const std::string& name, const std::string& content) override;
   const std::string& dir() const { return dir_; }
