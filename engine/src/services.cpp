@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -42,7 +43,17 @@ bool Links::open(const std::string& url) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
   });
   if (control || !allowedScheme(url)) {
-    std::cerr << "links: refused to open \"" << url << "\"\n";
+    std::string shown;  // one line, whatever the address holds
+    for (char c : url) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(c));
+        shown += buf;
+      } else {
+        shown += c;
+      }
+    }
+    std::cerr << "links: refused to open \"" << shown << "\"\n";
     return false;
   }
   openExternally(url);

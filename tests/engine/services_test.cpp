@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/recording.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "svc-XXXXXX").string();
+    path = ::mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, ec);
+    fs::remove_all(path, ec);
+  }
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Counts the lines written to stderr while it lives.
+struct StderrLines {
+  StderrLines() { testing::internal::CaptureStderr(); }
+  int count() {
+    text = testing::internal::GetCapturedStderr();
+    int n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+  }
+  std::string text;
+};
+
+}  // namespace
+
+TEST(Audio, RefusedChannelsPlayNothing) {
+  Engine e;
+  auto& audio = static_cast<RecordingAudio&>(e.audio());
+  Sound s = audio.load("sound/click.mp3");
+  for (int ch : {0, -1, 33, 1000}) {
+    StderrLines err;
+    audio.play(s, ch);
+    EXPECT_EQ(err.count(), 1) << "channel " << ch;
+  }
+  EXPECT_TRUE(audio.plays.empty());
+  EXPECT_TRUE(audio.playing.empty());
+  audio.play(s, 1);
+  audio.play(s, 32);
+  EXPECT_EQ(audio.plays.size(), 2u);
+}
+
+TEST(Audio, BusyChannelStopsTheOldSoundFirst) {
+  Engine e;
+  auto& audio = static_cast<RecordingAudio&>(e.audio());
+  Sound door = audio.load("sound/door.mp3"), bell = audio.load("sound/bell.mp3");
+  audio.play(door, 11, 2, 300);
+  e.advance(100);
+  audio.play(bell, 11);
+  ASSERT_EQ(audio.plays.size(), 2u);
+  EXPECT_EQ(audio.plays[0].replaced, "");
+  EXPECT_EQ(audio.plays[1].replaced, "sound/door.mp3");
+  EXPECT_EQ(audio.plays[0].repeats, 2);
+  EXPECT_EQ(audio.plays[0].fadeInMs, 300);
+  EXPECT_EQ(audio.playing.at(11), "sound/bell.mp3");
+  audio.stop(11);
+  audio.play(door, 11);
+  EXPECT_EQ(audio.plays[2].replaced, "");
+  EXPECT_EQ(audio.stops, std::vector<int>{11});
+}
+
+TEST(Audio, MissingFileGivesSilentHandleAndOneWarning) {
+  Engine e;
+  auto& audio = static_cast<RecordingAudio&>(e.audio());
+  audio.exists = [](const std::string& p) { return p != "sound/gone.mp3"; };
+  StderrLines err;
+  Sound gone = audio.load("sound/gone.mp3");
+  EXPECT_EQ(err.count(), 1);
+  EXPECT_TRUE(gone.silent());
+  EXPECT_FALSE(audio.load("sound/here.mp3").silent());
+  audio.play(gone, 3);  // harmless
+}
+
+TEST(Audio, SoundsOutliveViews) {
+  Engine e;
+  auto& audio = static_cast<RecordingAudio&>(e.audio());
+  struct Noisy : View {
+    void create(const SceneParams&) override { E().audio().play(E().audio().load("sound/title.mp3"), 10); }
+  };
+  e.scenes.registerView("a", [] { return std::make_unique<Noisy>(); });
+  e.scenes.registerView("b", [] { return std::make_unique<View>(); });
+  e.scenes.gotoScene("a");
+  e.scenes.gotoScene("b");
+  EXPECT_EQ(audio.playing.count(10), 1u);
+  EXPECT_TRUE(audio.stops.empty());
+}
+
+TEST(Alerts, ButtonsDismissAndTouchesBlocked) {
+  Engine e;
+  auto& alerts = static_cast<RecordingAlerts&>(e.alerts());
+  int taps = 0;
+  auto zone = newButton({.image = "img/sikaku.png", .left = 0, .top = 0, .width = 100, .height = 100,
+                         .handler = [&](const TouchEvent& t) {
+                           if (t.phase == Phase::Ended) ++taps;
+                           return true;
+                         }});
+  std::vector<std::optional<int>> answers;
+  alerts.show({"確認", "一行目\n二行目", {"はい", "いいえ"}, [&](std::optional<int> b) { answers.push_back(b); }});
+  e.tap(50, 50);
+  EXPECT_EQ(taps, 0);
+  EXPECT_FALSE(alerts.press(3));  // no such button: stays open
+  EXPECT_TRUE(alerts.isOpen());
+  EXPECT_TRUE(alerts.press(2));
+  EXPECT_FALSE(alerts.isOpen());
+  e.tap(50, 50);
+  EXPECT_EQ(taps, 1);
+
+  alerts.show({"t", "m", {"a", "b"}, [&](std::optional<int> b) { answers.push_back(b); }});
+  EXPECT_TRUE(alerts.dismiss());
+  EXPECT_FALSE(alerts.dismiss());
+  EXPECT_FALSE(alerts.press(1));
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], 2);
+  EXPECT_EQ(answers[1], std::nullopt);
+  EXPECT_EQ(alerts.shown.size(), 2u);
+  EXPECT_EQ(alerts.shown[0].message, "一行目\n二行目");
+}
+
+TEST(Alerts, NextAlertFromInsideTheCallback) {
+  Engine e;
+  auto& alerts = static_cast<RecordingAlerts&>(e.alerts());
+  std::optional<int> second;
+  alerts.show({"first", "", {"OK", "Cancel"}, [&](std::optional<int>) {
+                 EXPECT_FALSE(E().alerts().isOpen());
+                 E().alerts().show({"second", "", {"OK", "Cancel"}, [&](std::optional<int> b) { second = b; }});
+               }});
+  ASSERT_TRUE(alerts.press(1));
+  ASSERT_TRUE(alerts.isOpen());
+  EXPECT_EQ(alerts.current()->title, "second");
+  ASSERT_TRUE(alerts.press(1));
+  EXPECT_EQ(second, 1);
+  EXPECT_FALSE(alerts.isOpen());
+}
+
+TEST(WebViews, ListenerDecidesAndMayRemoveItsOwnView) {
+  Engine e;
+  auto& web = static_cast<RecordingWebViews&>(e.web());
+  Web ad = web.create(70, 270, 480, 50);
+  ad->name = "banner";
+  std::vector<std::string> outside;
+  ad->onRequest = [&](const std::string& url) {
+    if (url.find("market:") == std::string::npos) return true;
+    outside.push_back(url);
+    E().web().remove(web.byName("banner"));  // rebuilt elsewhere
+    return false;
+  };
+  ad->request("html/android/nendAd.html");
+  EXPECT_EQ(ad->url, "html/android/nendAd.html");
+  ad->moveTo(70, -320);
+  EXPECT_FLOAT_EQ(ad->top, -320);
+
+  std::weak_ptr<WebView> weak = ad;
+  ad.reset();  // only the web views hold it now
+  EXPECT_TRUE(web.sendRequest("banner", "market://details?id=x"));
+  EXPECT_TRUE(weak.expired());
+  EXPECT_EQ(outside, std::vector<std::string>{"market://details?id=x"});
+  EXPECT_TRUE(web.all().empty());
+  EXPECT_FALSE(web.sendRequest("banner", "http://a"));
+}
+
+TEST(WebViews, PlaceOrderAndRequests) {
+  Engine e;
+  auto& web = static_cast<RecordingWebViews&>(e.web());
+  Web a = web.create(0, 0, 10, 10), b = web.create(5, 5, 20, 20);
+  web.toFront(a);
+  EXPECT_EQ(web.all(), (std::vector<Web>{b, a}));
+  a->request("html/iMobileAdIcon.html");
+  a->request("http://example.com/x");
+  EXPECT_EQ(a->url, "http://example.com/x");
+  EXPECT_EQ(a->requests.size(), 2u);
+  web.remove(a);
+  a->request("http://late");  // removed views load nothing
+  EXPECT_EQ(a->url, "http://example.com/x");
+}
+
+TEST(Links, OnlyFourSchemes) {
+  struct Case {
+    std::string url;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"http://example.com", true},   {"https://example.com/a?b=c", true},
+      {"market://details?id=x", true}, {"mailto:someone@example.com", true},
+      {"HTTPS://EXAMPLE.COM", true},   {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},  {"ftp://x", false},
+      {"example.com", false},          {":nothing", false},
+      {"", false},                     {"http://a\nb", false},
+      {"-h http://x", false},
+  };
+  Engine e;
+  auto& links = static_cast<RecordingLinks&>(e.links());
+  for (const auto& c : cases) {
+    StderrLines err;
+    EXPECT_EQ(links.open(c.url), c.opens) << c.url;
+    EXPECT_EQ(err.count(), c.opens ? 0 : 1) << c.url;
+  }
+  EXPECT_EQ(links.opened.size(), 5u);
+}
+
+TEST(DiskFilesTest, ReadWriteReplace) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  EXPECT_EQ(f.read("gameSelect"), std::nullopt);
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":1}"));
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":2}"));
+  EXPECT_EQ(f.read("gameSelect"), "{\"game\":2}");
+  EXPECT_EQ(slurp(d.path / "gameSelect"), "{\"game\":2}");
+  EXPECT_FALSE(fs::exists(d.path / "gameSelect.tmp"));
+}
+
+TEST(DiskFilesTest, CrashBeforeRenameKeepsOldFile) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  ASSERT_TRUE(f.write("antiqueData", "old"));
+  f.crashBeforeRename = true;
+  EXPECT_FALSE(f.write("antiqueData", "new and longer"));
+  EXPECT_EQ(slurp(d.path / "antiqueData"), "old");
+  // The next run starts from the old file and can write again.
+  DiskFiles after(d.path.string());
+  EXPECT_EQ(after.read("antiqueData"), "old");
+  EXPECT_TRUE(after.write("antiqueData", "new"));
+  EXPECT_EQ(after.read("antiqueData"), "new");
+}
+
+TEST(DiskFilesTest, FailedWritesSayOneLineAndKeepGoing) {
+  TempDir d;
+  {
+    DiskFiles missing((d.path / "no" / "such").string());
+    StderrLines err;
+    EXPECT_FALSE(missing.write("tavernData", "x"));
+    EXPECT_EQ(err.count(), 1);
+  }
+  {
+    // A folder where the file should be: the rename cannot replace it.
+    fs::create_directory(d.path / "tavernData");
+    DiskFiles f(d.path.string());
+    StderrLines err;
+    EXPECT_FALSE(f.write("tavernData", "x"));
+    EXPECT_EQ(err.count(), 1);
+    EXPECT_TRUE(fs::is_directory(d.path / "tavernData"));
+    EXPECT_FALSE(fs::exists(d.path / "tavernData.tmp"));
+  }
+  {
+    DiskFiles f(d.path.string());
+    for (const char* bad : {"", ".", "..", "../escape", "a/b"}) {
+      StderrLines err;
+      EXPECT_FALSE(f.write(bad, "x")) << bad;
+      EXPECT_EQ(err.count(), 1) << bad;
+    }
+    EXPECT_FALSE(fs::exists(d.path.parent_path() / "escape"));
+  }
+  if (::geteuid() != 0) {  // root writes through permissions
+    fs::create_directory(d.path / "ro");
+    DiskFiles f((d.path / "ro").string());
+    ASSERT_TRUE(f.write("concreateData", "old"));
+    fs::permissions(d.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    StderrLines err;
+    EXPECT_FALSE(f.write("concreateData", "new"));
+    EXPECT_EQ(err.count(), 1);
+    EXPECT_EQ(f.read("concreateData"), "old");
+    fs::permissions(d.path / "ro", fs::perms::owner_all);
+  }
+}
+
+TEST(DiskFilesTest, DefaultDirFollowsXdgDataHome) {
+  TempDir d;
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  ::setenv("XDG_DATA_HOME", (d.path / "share").c_str(), 1);
+  const std::string dir = DiskFiles::defaultDir("tovalune");
+  EXPECT_EQ(dir, (d.path / "share" / "tovalune").string());
+  EXPECT_TRUE(fs::is_directory(dir));
+  if (old)
+    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(DeviceTest, PlatformAndSwitches) {
+  Engine e;
+  Device& d = e.device();
+  EXPECT_EQ(d.platformName, "Linux");
+  d.platformName = "Android";
+  EXPECT_EQ(e.device().platformName, "Android");
+  d.hideStatusBar();
+  d.setIdleTimer(false);
+  d.exitApp();
+  EXPECT_TRUE(d.statusBarHidden);
+  EXPECT_TRUE(d.keepScreenOn);
+  EXPECT_TRUE(d.exitRequested);
+  EXPECT_EQ(d.assetPath("img/a.png"), "img/a.png");
+  d.assetRoot = "/opt/game";
+  EXPECT_EQ(d.assetPath("sound/a.mp3"), "/opt/game/sound/a.mp3");
+}
