@@ -47,25 +47,36 @@ void registerItemViewer(const std::string& name, ItemViewerModule module);
 class ItemPanel {
  public:
   // Builds a new, closed display; the record's `item` array is the one the
-  // panel shows. size "big" gives the wide strip.
+  // panel shows. size "big" gives the wide strip. A display still standing
+  // from before is removed first.
   eng::Obj newPanel(const PanelStyle& style, const ItemList& list, const eng::Record& record,
                     const std::string& size = "");
-  // Opens (or refreshes) the strip with the carried items; preselect 0 = none.
+  // Opens (or refreshes) the strip with the carried items, read from the
+  // record's `item` array; preselect 0 = none.
   void view(int preselect = 0);
   void hide();
-  int getSelectItem() const;
+  int getSelectItem() const { return selectItemNum_; }
   void deletePanel();
 
   eng::Obj itemButton;  // the panel button of the current display
   bool isOpen() const { return open_; }
   eng::Obj group() const { return group_; }
   eng::Obj strip() const { return strip_; }
+  // itemButtons()[s - 1] is the button of slot s.
   const std::vector<eng::Obj>& itemButtons() const { return items_; }
   eng::Obj frame() const { return frame_; }
+  // Where slot s sits on the strip (x of its centre, strip coordinates).
+  float itemX(int slot) const;
+  // Whether a tap on slot s opens its page (it is the selection).
+  bool hit(int slot) const;
+  const ItemViewer* viewer() const { return viewer_.get(); }
 
  private:
   void onItemRelease(int slot);
   void openPage(int slot);
+  void parkFrame();
+  void slideTo(float y);
+  bool validSlot(int slot) const { return slot >= 1 && slot <= entryCount_; }
 
   bool open_ = false;
   bool firstOpen_ = false;
@@ -78,6 +89,11 @@ class ItemPanel {
   std::vector<eng::Obj> items_;
   eng::Handle slide_;
   std::unique_ptr<ItemViewer> viewer_;
+  std::vector<std::string> loadedViewers_;  // modules loaded in this run
 };
+
+// The strip's layout: the x of each entry's centre, in list order, for a strip
+// of the given width (the places 1..n spread evenly).
+std::vector<float> itemPlaces(const ItemList& list, float stripWidth);
 
 }  // namespace game

@@ -1,0 +1,59 @@
+#include "lib/viewBbsButton.h"
+
+#include <iostream>
+
+namespace game {
+
+BoardAddresses& boardAddresses() {
+  static BoardAddresses addresses;
+  return addresses;
+}
+
+eng::Obj viewBbsButton(Point menuPlace, std::function<void(const std::string& url)> choose) {
+  auto group = eng::newGroup();
+  group->name = "bbsButtons";
+
+  // The cover lies over the whole screen, wherever the menu stands.
+  auto cover = eng::newRect(480, 320, {0, 0, 0}, 255, group);
+  cover->name = "bbsCover";
+  cover->setAnchor(eng::Anchor::TopLeft);
+  cover->x = -menuPlace.x;
+  cover->y = -menuPlace.y;
+  cover->alpha = 0.6f;
+  cover->onTouch = [](const eng::TouchEvent&) { return true; };
+  cover->onTap = [](const eng::TapEvent&) { return true; };
+
+  struct Row {
+    const char* name;
+    const char* tag;
+    std::string url;
+    float top;
+  };
+  const BoardAddresses& a = boardAddresses();
+  const Row rows[] = {{"bbsAtelier", "at", a.atelier, 90},
+                      {"bbsTavern", "ta", a.tavern, 140},
+                      {"bbsAbandoned", "ab", a.abandoned, 190}};
+  auto pick = std::make_shared<std::function<void(const std::string&)>>(std::move(choose));
+  for (const Row& r : rows) {
+    const std::string base = std::string("img/bbsButton/bbsButton_p");
+    const std::string tail = std::string("_") + r.tag + "_28040.png";
+    eng::newButton({.image = base + "2" + tail,
+                    .pressed = base + "3" + tail,
+                    .left = cover->x + 100,
+                    .top = cover->y + r.top,
+                    .width = 280,
+                    .height = 40,
+                    .name = r.name,
+                    .handler =
+                        [pick, url = r.url](const eng::TouchEvent& e) {
+                          if (e.phase == eng::Phase::Ended && *pick) (*pick)(url);
+                          return true;
+                        }},
+                   group);
+  }
+
+  std::cout << group->y << "\n" << cover->y << "\n" << -menuPlace.y << "\n";
+  return group;
+}
+
+}  // namespace game

@@ -1,0 +1,201 @@
+#include "viewMenu.h"
+
+#include "getItemPanelGroup.h"
+#include "globals.h"
+#include "lib/setAd.h"
+#include "lib/viewBbsButton.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kButton = 55;
+constexpr float kSlideFromY = 30;  // the menu slides in from 30 units above its place
+constexpr int kSlideMs = 100;
+constexpr int kReturnMs = 1000;
+
+eng::Obj swallowingCover(float left, float top) {
+  auto r = eng::newRect(480, 320, {0, 0, 0});
+  r->setAnchor(eng::Anchor::TopLeft);
+  r->x = left;
+  r->y = top;
+  r->alpha = 0.6f;
+  r->onTouch = [](const eng::TouchEvent&) { return true; };
+  r->onTap = [](const eng::TapEvent&) { return true; };
+  return r;
+}
+
+}  // namespace
+
+float ViewMenu::shownX() const { return G().homeButtonPos.x - kButton; }
+float ViewMenu::shownY() const { return G().homeButtonPos.y; }
+
+void ViewMenu::build() {
+  g = eng::newGroup();
+  g->name = "menuGroup";
+  g->x = shownX();
+  g->y = shownY() - kSlideFromY;
+  g->alpha = 0;
+  eng::newButton({.image = "img/menu/menu_001.png",
+                  .pressed = "img/menu/menu_001_over.png",
+                  .left = 0,
+                  .top = 0,
+                  .width = kButton,
+                  .height = kButton,
+                  .name = "menuReturn",
+                  .handler =
+                      [this](const eng::TouchEvent& e) {
+                        if (e.phase == eng::Phase::Ended) onReturnRelease();
+                        return true;
+                      }},
+                 g)
+      ->alpha = 0.8f;
+  eng::newButton({.image = "img/menu/bbs_001.png",
+                  .pressed = "img/menu/bbs_001_over.png",
+                  .left = 0,
+                  .top = kButton,
+                  .width = kButton,
+                  .height = kButton,
+                  .name = "menuBoard",
+                  .handler =
+                      [this](const eng::TouchEvent& e) {
+                        if (e.phase == eng::Phase::Ended) onBoardRelease();
+                        return true;
+                      }},
+                 g)
+      ->alpha = 0.8f;
+  // Covers the screen exactly while the menu stands at its place; the road
+  // to the title fades it in.
+  G().white_back = eng::newButton({.image = "img/white_back.jpg",
+                                   .left = -shownX(),
+                                   .top = -shownY(),
+                                   .width = G().W,
+                                   .height = G().H,
+                                   .name = "whiteBack"},
+                                  g);
+  G().white_back->alpha = 0;
+}
+
+void ViewMenu::view() {
+  if (returning_) return;
+  G().isViewMunu = true;
+  if (g && slidingOut_) {
+    // Brought back while sliding out: slide in again from where it stands.
+    slide_.cancel();
+    slidingOut_ = false;
+  } else if (g) {
+    return;
+  } else {
+    build();
+  }
+  slide_ = eng::tween(g, {.x = shownX(), .y = shownY(), .alpha = 1.f}, {.time = kSlideMs});
+}
+
+void ViewMenu::hide() {
+  if (returning_) return;
+  G().isViewMunu = false;
+  if (!g || slidingOut_) return;
+  closeBoard();
+  slidingOut_ = true;
+  slide_ = eng::tween(g, {.x = shownX(), .y = shownY() - kSlideFromY, .alpha = 0.f},
+                      {.time = kSlideMs, .onComplete = [this] {
+                         slidingOut_ = false;
+                         board_ = Board::Closed;
+                         if (g) g->remove();
+                         g = nullptr;
+                       }});
+}
+
+void ViewMenu::allHide() {
+  G().isViewMunu = false;
+  if (G().backToOpeningButton) G().backToOpeningButton->alpha = 0;
+  closeBoard();
+  slide_.cancel();
+  slidingOut_ = false;
+  if (g) g->remove();
+  g = nullptr;
+}
+
+void ViewMenu::removeBoard() {
+  if (boardWeb_) eng::E().web().remove(boardWeb_);
+  boardWeb_ = nullptr;
+  if (boardCover_) boardCover_->remove();
+  boardCover_ = nullptr;
+  if (boardButtons_) boardButtons_->remove();
+  boardButtons_ = nullptr;
+  board_ = Board::Closed;
+}
+
+void ViewMenu::closeBoard() {
+  const bool wasWeb = board_ == Board::Web;
+  removeBoard();
+  if (wasWeb) {
+    G().adScene = "inGame";
+    hideBannarAd();
+    hideMultiIconAd();
+  }
+}
+
+void ViewMenu::onBoardRelease() {
+  switch (board_) {
+    case Board::Closed:
+      boardButtons_ = viewBbsButton({shownX(), shownY()}, [this](const std::string& url) { openBoard(url); });
+      if (g) g->insertAt(0, boardButtons_);
+      board_ = Board::Buttons;
+      break;
+    case Board::Buttons:
+      removeBoard();
+      break;
+    case Board::Web:
+      closeBoard();
+      break;
+  }
+}
+
+void ViewMenu::openBoard(const std::string& url) {
+  if (boardButtons_) boardButtons_->remove();
+  boardButtons_ = nullptr;
+  boardCover_ = swallowingCover(-shownX(), -shownY());
+  boardCover_->name = "boardCover";
+  if (g) g->insertAt(0, boardCover_);
+  boardWeb_ = eng::E().web().create(70, 0, 410, 270);
+  boardWeb_->name = "bbsWeb";
+  boardWeb_->onRequest = [](const std::string&) { return true; };
+  boardWeb_->request(url);
+  board_ = Board::Web;
+  G().adScene = "bbs";
+  showBannarAd();
+  hideMultiIconAd();
+}
+
+void ViewMenu::onReturnRelease() {
+  if (returning_) return;
+  eng::E().alerts().show({.title = "",
+                          .message = "MENUに戻りますか？(オートセーブ)",
+                          .buttons = {"YES", "NO"},
+                          .callback = [this, alive = std::weak_ptr<int>(alive_)](std::optional<int> b) {
+                            if (b == 1 && !alive.expired()) returnToTitle();
+                          }});
+}
+
+void ViewMenu::returnToTitle() {
+  if (returning_) return;
+  returning_ = true;
+  removeBoard();
+  hideBannarAd();
+  hideIconAd();
+  if (G().white_back && g) eng::tween(G().white_back, {.alpha = 1.f}, {.time = kReturnMs});
+  // Not owned by the menu: the road goes on even if the menu is removed meanwhile.
+  eng::after(kReturnMs, [this, alive = std::weak_ptr<int>(alive_)] {
+    if (alive.expired()) return;
+    returning_ = false;
+    G().isViewMunu = false;
+    allHide();
+    if (G().backToOpeningButton) G().backToOpeningButton->alpha = 0;
+    if (G().itemPanelHandler) G().itemPanelHandler->deletePanel();
+    eng::E().scenes.gotoScene("scene.Opening");
+    G().adScene = "opening";
+  });
+}
+
+}  // namespace game
