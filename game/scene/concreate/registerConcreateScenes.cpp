@@ -1,7 +1,10 @@
+#include "engine/engine.h"
 #include "scene/registerScenes.h"
 
 namespace game {
 
-void registerConcreateScenes() {}
+std::unique_ptr<eng::View> makeConcreateMain();
+
+void registerConcreateScenes() { eng::E().scenes.registerView("scene.concreate.main", makeConcreateMain); }
 
 }  // namespace game

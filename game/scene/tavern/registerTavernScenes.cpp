@@ -1,7 +1,10 @@
+#include "engine/engine.h"
 #include "scene/registerScenes.h"
 
 namespace game {
 
-void registerTavernScenes() {}
+std::unique_ptr<eng::View> makeTavernMain();
+
+void registerTavernScenes() { eng::E().scenes.registerView("scene.tavern.Tavern_Main", makeTavernMain); }
 
 }  // namespace game
