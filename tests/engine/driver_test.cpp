@@ -1,0 +1,194 @@
+#include "engine/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/recording.h"
+
+using namespace eng;
+
+namespace {
+
+// A small room: a wall, a door zone that asks before it opens, a bell that
+// rings, a label, a hidden drawer zone and a notice board in a web view.
+struct Room : View {
+  Obj door, label;
+  Web board;
+  int opened = 0;
+  void create(const SceneParams&) override {
+    auto wall = newImage("img/wall.png", 480, 320, group);
+    wall->name = "wall";
+    wall->setLeftTop(0, 0);
+    door = newButton({.image = "img/sikaku.png", .left = 200, .top = 100, .width = 80, .height = 120, .name = "door",
+                      .handler = [this](const TouchEvent& t) {
+                        if (t.phase == Phase::Ended) {
+                          E().alerts().show({"扉", "開けますか？\n鍵は無い", {"はい", "いいえ"},
+                                             [this](std::optional<int> b) {
+                                               if (b == 1) ++opened;
+                                             }});
+                        }
+                        return true;
+                      }},
+                     group);
+    auto bell = newButton({.image = "img/bell.png", .pressed = "img/bell_over.png", .left = 10, .top = 10,
+                           .width = 40, .height = 40, .name = "bell",
+                           .handler = [](const TouchEvent& t) {
+                             if (t.phase == Phase::Began)
+                               E().audio().play(E().audio().load("sound/bell.mp3"), 3, 1, 200);
+                             return true;
+                           }},
+                          group);
+    bell->alpha = 0.5f;
+    label = newText("ここは\n部屋", 100, 40, 14, group);
+    label->name = "label";
+    label->setLeftTop(300, 20);
+    auto drawer = newButton({.image = "img/sikaku.png", .left = 0, .top = 250, .width = 50, .height = 50,
+                             .name = "drawer"},
+                            group);
+    drawer->visible = false;
+    board = E().web().create(70, 0, 410, 270);
+    board->name = "board";
+    board->onRequest = [](const std::string& url) { return url.rfind("http", 0) == 0; };
+    board->request("http://example.com/bbs");
+  }
+};
+
+struct DriverTest : testing::Test {
+  Engine e;
+  std::ostringstream out;
+  Driver d{e, out};
+  Room* room = nullptr;
+  void SetUp() override {
+    e.scenes.registerView("room", [] { return std::make_unique<Room>(); });
+    e.scenes.gotoScene("room");
+    room = static_cast<Room*>(e.scenes.current());
+  }
+  bool run(const std::string& script, std::string& error) {
+    std::istringstream in(script);
+    return d.run(in, error);
+  }
+};
+
+}  // namespace
+
+TEST_F(DriverTest, ScriptPlaysAndDumps) {
+  std::string error;
+  ASSERT_TRUE(run(R"(# open the door and say yes
+tap door
+alert 1
+wait 100
+
+press bell   # rings on the press
+sounds
+sounds
+dump
+release bell
+page board market://details?id=x
+page board http://example.com/bbs/2
+key back down
+dump
+)",
+                  error))
+      << error;
+  EXPECT_EQ(room->opened, 1);
+  EXPECT_EQ(out.str(),
+            "sound ch=3 file=sound/bell.mp3 repeats=1 fade=200 at=100\n"
+            "sound none\n"
+            "group sceneLayer rect=0,0,480,320 alpha=1 touch=no\n"
+            "  group - rect=0,0,480,320 alpha=1 touch=no\n"
+            "    image wall path=img/wall.png rect=0,0,480,320 alpha=1 touch=no\n"
+            "    button door path=img/sikaku.png rect=200,100,80,120 alpha=1 touch=yes\n"
+            "    button bell path=img/bell.png rect=10,10,40,40 alpha=0.5 touch=yes pressed\n"
+            "    text label text=\"ここは\\n部屋\" rect=300,20,100,40 alpha=1 touch=no\n"
+            "web board rect=70,0,410,270 url=http://example.com/bbs\n"
+            "group sceneLayer rect=0,0,480,320 alpha=1 touch=no\n"
+            "  group - rect=0,0,480,320 alpha=1 touch=no\n"
+            "    image wall path=img/wall.png rect=0,0,480,320 alpha=1 touch=no\n"
+            "    button door path=img/sikaku.png rect=200,100,80,120 alpha=1 touch=yes\n"
+            "    button bell path=img/bell.png rect=10,10,40,40 alpha=0.5 touch=yes\n"
+            "    text label text=\"ここは\\n部屋\" rect=300,20,100,40 alpha=1 touch=no\n"
+            "web board rect=70,0,410,270 url=http://example.com/bbs/2\n");
+}
+
+TEST_F(DriverTest, DumpShowsOpenAlertsAndScreenBoxes) {
+  room->door->rotation = 90;  // about its centre (240, 160)
+  room->label->x += 0.04f;
+  std::string error;
+  ASSERT_TRUE(run("tap 240 160\n", error)) << error;
+  std::ostringstream dumped;
+  d.dump(dumped);
+  const std::string s = dumped.str();
+  EXPECT_NE(s.find("button door path=img/sikaku.png rect=180,120,120,80 "), std::string::npos) << s;
+  EXPECT_NE(s.find("rect=300,20,100,40"), std::string::npos) << s;
+  EXPECT_NE(s.find("alert title=\"扉\" message=\"開けますか？\\n鍵は無い\" buttons=\"はい\",\"いいえ\"\n"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(s.find("drawer"), std::string::npos);  // hidden
+  // While the alert is open, the scene hears nothing.
+  ASSERT_TRUE(run("tap door\nalert dismiss\n", error)) << error;
+  EXPECT_EQ(room->opened, 0);
+  EXPECT_FALSE(e.alerts().isOpen());
+}
+
+TEST_F(DriverTest, BadLinesStopWithTheirNumber) {
+  struct Case {
+    std::string script, error;
+  };
+  const Case cases[] = {
+      {"wait 10\n\njump 1 2\nwait 10\n", "line 3: unknown command \"jump\""},
+      {"tap window\n", "line 1: tap: no touchable object named \"window\""},
+      {"# hidden zones take no touch\ntap drawer\n", "line 2: tap: no touchable object named \"drawer\""},
+      {"tap 1\n", "line 1: tap: no touchable object named \"1\""},
+      {"tap 1 2 3\n", "line 1: usage: tap X Y | tap NAME"},
+      {"move 1 y\n", "line 1: move: X and Y must be numbers, got \"1 y\""},
+      {"wait -5\n", "line 1: usage: wait MS (a whole number of milliseconds, 0 or more)"},
+      {"wait 1.5\n", "line 1: usage: wait MS (a whole number of milliseconds, 0 or more)"},
+      {"key back sideways\n", "line 1: usage: key NAME down|up"},
+      {"alert 1\n", "line 1: alert: no alert is open"},
+      {"tap door\nalert 3\n", "line 2: alert: the open alert has no button 3 (it has 2)"},
+      {"page ads http://x\n", "line 1: page: no web view named \"ads\""},
+      {"shot out.png\n", "line 1: shot: screenshots are not available in this run"},
+      {"dump now\n", "line 1: usage: dump"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(run(c.script, error)) << c.script;
+    EXPECT_EQ(error, c.error) << c.script;
+    if (e.alerts().isOpen()) static_cast<RecordingAlerts&>(e.alerts()).dismiss();
+  }
+  // Nothing after the bad line runs.
+  std::string error;
+  const double before = e.clock.nowMs();
+  EXPECT_FALSE(run("bogus\nwait 1000\n", error));
+  EXPECT_EQ(e.clock.nowMs(), before);
+}
+
+TEST_F(DriverTest, ShotHookAndForeignServices) {
+  std::string got;
+  d.shot = [&](const std::string& file, std::string& error) {
+    got = file;
+    if (file == "full.png") {
+      error = "disk full";
+      return false;
+    }
+    return true;
+  };
+  std::string error;
+  EXPECT_TRUE(run("shot a.png\r\n", error)) << error;  // a CRLF script reads the same
+  EXPECT_EQ(got, "a.png");
+  EXPECT_FALSE(run("shot full.png\n", error));
+  EXPECT_EQ(error, "line 1: shot: disk full");
+
+  // Alerts that a script cannot answer.
+  struct NativeAlerts : Alerts {
+    void show(AlertRequest) override {}
+    bool isOpen() const override { return true; }
+  };
+  Services svc;
+  svc.alerts = std::make_unique<NativeAlerts>();
+  Engine other(std::move(svc));
+  Driver od(other, out);
+  EXPECT_FALSE(od.runLine("alert 1", 7, error));
+  EXPECT_EQ(error, "line 7: alert: the engine's alerts cannot be answered from a script");
+}
