@@ -1,0 +1,102 @@
+#include "stage/itemPage.h"
+
+#include "globals.h"
+
+namespace game::stage {
+
+namespace {
+// The slot of the page that `pickUpImgGroup` holds.
+std::weak_ptr<eng::DisplayObject> g_page;
+int g_pageSlot = 0;
+}  // namespace
+
+float ItemPage::centreX() { return G().W / 2; }
+float ItemPage::centreY() { return G().H / 2 - 20; }
+
+int openPageSlot() {
+  auto p = g_page.lock();
+  if (!p || p->removed() || p != G().pickUpImgGroup) return 0;
+  return g_pageSlot;
+}
+
+void closeItemPage(const PageStyle& style) {
+  game::play(G().snd.button_sound, 29);
+  if (G().pickUpImgGroup) G().pickUpImgGroup->remove();
+  G().pickUpImgGroup = nullptr;
+  if (style.emptiesMessage) {
+    if (G().gameTextZone) G().gameTextZone->text.clear();
+  } else if (G().itemText) {
+    eng::cancelTweens(G().itemText);
+    G().itemText->alpha = 0;
+  }
+}
+
+ItemPage openItemPage(const PageStyle& style, int slot, const std::string& img, float w, float h) {
+  if (G().pickUpImgGroup) G().pickUpImgGroup->remove();
+  ItemPage page;
+  page.slot = slot;
+  page.group = eng::newGroup();
+  page.group->name = "itemPage";
+  const float W = G().W, H = G().H;
+
+  // The screen leaves the panel strip (the bottom 48 units) free.
+  const int tint = style.screenTint < 0 ? 0 : style.screenTint;
+  page.screen = eng::newRect(W, H - 48, {tint, tint, tint}, style.screenTint < 0 ? 0 : style.screenOpacity,
+                             page.group);
+  page.screen->name = "pageScreen";
+  page.screen->setLeftTop(0, 0);
+  page.screen->hitTestable = true;
+  page.screen->onTouch = [style](const eng::TouchEvent& e) {
+    if (e.phase == eng::Phase::Ended) closeItemPage(style);
+    return true;
+  };
+
+  page.back = eng::newImage(style.back, 300, 200, page.group);
+  page.back->setAnchor(eng::Anchor::Center);
+  page.back->x = ItemPage::centreX();
+  page.back->y = ItemPage::centreY();
+  page.back->alpha = style.backAlpha;
+  page.back->onTouch = [](const eng::TouchEvent&) { return true; };
+  page.back->onTap = [](const eng::TapEvent&) { return true; };
+
+  page.picture = eng::newImage(img, w, h, page.group);
+  page.picture->setAnchor(eng::Anchor::Center);
+  page.picture->x = ItemPage::centreX();
+  page.picture->y = ItemPage::centreY();
+
+  page.closeButton = eng::newButton({.image = "img/remove_002_4848.png",
+                                     .pressed = "img/remove_002_over_4848.png",
+                                     .left = 340,
+                                     .top = 40,
+                                     .width = 48,
+                                     .height = 48,
+                                     .name = "pageClose",
+                                     .handler =
+                                         [style](const eng::TouchEvent& e) {
+                                           if (e.phase == eng::Phase::Ended) closeItemPage(style);
+                                           return true;
+                                         }},
+                                    page.group);
+  page.closeButton->alpha = 0.8f;
+
+  G().pickUpImgGroup = page.group;
+  g_page = page.group;
+  g_pageSlot = slot;
+  return page;
+}
+
+void pageText(const std::string& text, float left, float top, eng::Color color) {
+  const eng::Obj& t = G().itemText;
+  if (!t) return;
+  t->text = text;
+  t->setAnchor(eng::Anchor::TopLeft);
+  t->x = left;
+  t->y = top;
+  t->textColor = color;
+  t->type = "sceneMes";
+  t->toFront();
+  eng::cancelTweens(t);
+  eng::tween(t, {.alpha = 0.8f}, {.time = 250});
+}
+
+}  // namespace game::stage
