@@ -13,5 +13,12 @@ void registerModules();
 void startUp();
 // Writes the abandoned building's default record.
 void concreateDataInit();
+// The abandoned building's default record.
+eng::Json concreateDefaults();
+
+// The title scene's registered name.
+inline constexpr const char* kOpeningScene = "scene.Opening";
+// The empty item-viewer template's module name.
+inline constexpr const char* kFugaFugaViewer = "pi.pickUpItemViewer_FugaFuga";
 
 }  // namespace game

@@ -8,6 +8,8 @@ namespace game::initSaveDataT {
 eng::Json antiqueDefaults();
 eng::Json tavernDefaults();
 eng::Json gameSelectDefaults();
+// isFirstAccess: a record without fields.
+eng::Json firstAccessDefaults();
 
 // Write isFirstAccess, gameSelect, antiqueData and tavernData, in this order.
 void init();

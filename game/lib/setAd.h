@@ -1,6 +1,8 @@
 // The three advert views (banner, icon, multi-icon) and their show/hide operations.
 #pragma once
 
+#include <string>
+
 #include "globals.h"
 
 namespace game {
@@ -16,5 +18,17 @@ void hideIconAd();
 void showIconAd();
 void hideMultiIconAd();
 void showMultiIconAd();
+
+// The page-request rule of the three views: true loads the address in its
+// view; an address to leave the app by is opened outside and the views are
+// built anew (false).
+bool adPageRequest(const std::string& url);
+// The address's scheme, lower-cased ("" when it has none).
+std::string urlScheme(const std::string& url);
+
+// Packaged pages.
+inline constexpr const char* kBannerPages[3] = {"html/android/nendAd.html", "html/android/iMobileAd.html",
+                                                "html/android/medibaAd.html"};
+inline constexpr const char* kIconPage = "html/iMobileAdIcon.html";
 
 }  // namespace game

@@ -1,0 +1,66 @@
+#include "data/stageRecord.h"
+
+#include <cmath>
+
+#include "data/initSaveDataT.h"
+#include "lib/birdBox.h"
+#include "main.h"
+
+namespace game {
+
+namespace {
+
+// A whole number, as the records hold them; a float that is whole counts.
+std::optional<eng::Json> wholeNumber(const eng::Json& v) {
+  if (v.is_number_integer()) return v;
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return eng::Json(static_cast<int64_t>(d));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<eng::Json> stageDefaults(const std::string& fileName) {
+  if (fileName == "antiqueData") return initSaveDataT::antiqueDefaults();
+  if (fileName == "tavernData") return initSaveDataT::tavernDefaults();
+  if (fileName == "concreateData") return concreateDefaults();
+  return std::nullopt;
+}
+
+eng::Json normalizeRecord(const eng::Json& fromFile, const eng::Json& defaults) {
+  if (!fromFile.is_object()) return defaults;
+  eng::Json out = fromFile;
+  for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+    const std::string& key = it.key();
+    const eng::Json& def = it.value();
+    auto have = fromFile.find(key);
+    if (def.is_array()) {
+      eng::Json list = eng::Json::array();
+      const bool ok = have != fromFile.end() && have->is_array();
+      for (size_t i = 0; i < def.size(); ++i) {
+        std::optional<eng::Json> n;
+        if (ok && i < have->size()) n = wholeNumber((*have)[i]);
+        list.push_back(n ? *n : eng::Json(0));
+      }
+      out[key] = list;
+      continue;
+    }
+    std::optional<eng::Json> n;
+    if (have != fromFile.end()) n = wholeNumber(*have);
+    out[key] = n ? *n : def;
+  }
+  return out;
+}
+
+eng::Record loadStageRecord(const std::string& fileName) {
+  std::optional<eng::Json> fromFile = birdBox::getValue(fileName);
+  std::optional<eng::Json> defaults = stageDefaults(fileName);
+  if (!defaults) {
+    return std::make_shared<eng::Json>(fromFile && fromFile->is_object() ? *fromFile : eng::Json::object());
+  }
+  return std::make_shared<eng::Json>(normalizeRecord(fromFile ? *fromFile : eng::Json(), *defaults));
+}
+
+}  // namespace game

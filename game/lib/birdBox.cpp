@@ -1,0 +1,167 @@
+#include "lib/birdBox.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <variant>
+
+#include "engine/engine.h"
+
+namespace game::birdBox {
+
+namespace {
+
+[[noreturn]] void fatal(const std::string& message) {
+  std::cerr << message << std::endl;
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+// A record is read from, and written to, the documents folder only: a name
+// that could reach elsewhere is refused.
+bool safeName(const std::string& name) {
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos) {
+    std::cerr << "birdBox: refused file name \"" << name << "\"\n";
+    return false;
+  }
+  return true;
+}
+
+// One part of a key path: nothing, an index (from 1) or a field name.
+struct Nothing {};
+using Key = std::variant<Nothing, size_t, std::string>;
+
+Key keyOf(const std::string& part) {
+  if (part.empty() || part[0] < '1' || part[0] > '9') return part;
+  if (part.size() > 9) return Nothing{};  // no list is that long
+  size_t n = 0;
+  for (char c : part) {
+    if (c < '0' || c > '9') return Nothing{};
+    n = n * 10 + static_cast<size_t>(c - '0');
+  }
+  return n;
+}
+
+eng::Json* find(eng::Json& table, const Key& k) {
+  if (const auto* n = std::get_if<size_t>(&k)) {
+    if (table.is_array() && *n >= 1 && *n <= table.size()) return &table[*n - 1];
+    return nullptr;
+  }
+  if (const auto* s = std::get_if<std::string>(&k)) {
+    if (!table.is_object()) return nullptr;
+    auto it = table.find(*s);
+    if (it == table.end() || it->is_null()) return nullptr;
+    return &*it;
+  }
+  return nullptr;
+}
+
+bool isTable(const eng::Json& j) { return j.is_object() || j.is_array(); }
+
+struct Path {
+  Key a, b, c;
+  bool hasB = false, hasC = false;
+};
+
+// Split at the first "!", and the rest once more at its first "!".
+Path split(const std::string& raw) {
+  Path p;
+  auto first = raw.find('!');
+  p.a = keyOf(raw.substr(0, first));
+  if (first == std::string::npos) return p;
+  std::string rest = raw.substr(first + 1);
+  auto second = rest.find('!');
+  p.hasB = true;
+  p.b = keyOf(rest.substr(0, second));
+  if (second == std::string::npos) return p;
+  p.hasC = true;
+  p.c = keyOf(rest.substr(second + 1));
+  return p;
+}
+
+std::optional<eng::Json> readRecord(const std::string& name) {
+  auto text = eng::E().files().read(name);
+  if (!text) return std::nullopt;
+  eng::Json j = eng::Json::parse(*text, nullptr, false);
+  if (j.is_discarded() || !isTable(j)) return std::nullopt;
+  return j;
+}
+
+void write(const std::string& name, const eng::Json& record) {
+  // The store replaces the file in one step; a failed write keeps the old
+  // file and has already said so on stderr.
+  eng::E().files().write(name, record.dump());
+}
+
+std::string asText(const eng::Json& v) {
+  if (v.is_null()) return "nil";
+  if (v.is_string()) return v.get<std::string>();
+  return v.dump();
+}
+
+}  // namespace
+
+void setFile(const std::string& name, const eng::Json& record) {
+  if (name.empty() || record.is_null()) fatal("birdBox: No Parameter!!");
+  if (!isTable(record)) fatal("birdBox: Parameter is no Table data!!");
+  if (!safeName(name)) return;
+  write(name, record);
+}
+
+std::optional<eng::Json> getValue(const std::string& name, const std::string& path) {
+  if (name.empty()) fatal("birdBox.getValue: No Parameter!!");
+  if (!safeName(name)) return std::nullopt;
+  auto record = readRecord(name);
+  if (!record || path.empty()) return record;
+
+  const Path p = split(path);
+  eng::Json* a = find(*record, p.a);
+  if (!a) return std::nullopt;
+  if (!isTable(*a)) return *a;
+  eng::Json* b = p.hasB ? find(*a, p.b) : nullptr;
+  if (!b) return *a;
+  if (!p.hasC) return *b;
+  eng::Json* c = find(*b, p.c);
+  if (!c) return std::nullopt;
+  return *c;
+}
+
+void save(const std::string& name, const std::string& path, const eng::Json& value) {
+  if (name.empty() || path.empty() || value.is_null()) {
+    fatal("birdBox.save:Error fileName:" + (name.empty() ? std::string("nil") : name) + " rawKey " +
+          (path.empty() ? std::string("nil") : path) + " rawValue " + asText(value));
+  }
+  auto record = safeName(name) ? readRecord(name) : std::nullopt;
+  if (!record) fatal("birdBox.save: " + name + " is not Found!!");
+
+  const Path p = split(path);
+  eng::Json* a = find(*record, p.a);
+  if (!a) fatal("birdBox.save: Key is Nothing!");
+
+  if (p.hasB && isTable(*a)) {
+    eng::Json* b = find(*a, p.b);
+    if (p.hasC) {
+      eng::Json* c = b && isTable(*b) ? find(*b, p.c) : nullptr;
+      if (!c) fatal("birdBox.save: element is nil");
+      *c = value;
+    } else {
+      if (!b) fatal("birdBox.save: element is nil");
+      *b = value;
+    }
+    write(name, *record);
+    return;
+  }
+  if (!p.hasB && !isTable(*a)) {
+    *a = value;
+    write(name, *record);
+    return;
+  }
+  // A table for a table field, or over a plain field: the whole field goes.
+  if (isTable(value)) {
+    *a = value;
+    write(name, *record);
+  }
+}
+
+}  // namespace game::birdBox

@@ -1,0 +1,7 @@
+#include "setAlert.h"
+
+namespace game {
+
+void setAlert(const eng::Json&) {}
+
+}  // namespace game
