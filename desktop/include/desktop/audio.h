@@ -1,0 +1,48 @@
+// Sound effects through SDL_mixer. Without an audio device everything stays
+// silent and the game runs on.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/services.h"
+
+struct Mix_Chunk;
+
+namespace desktop {
+
+// The mixer channel that plays the game's channel 1..32; -1 for any other.
+int mixerChannel(int gameChannel);
+// How many mixer channels the game's channels need.
+inline constexpr int kMixerChannels = eng::kChannels;
+
+// What SDL_mixer's loop count should be for the game's repeats (extra plays;
+// a negative count plays for ever).
+int mixerLoops(int repeats);
+// Mixer volume (0..128) for the game's 0..1.
+int mixerVolume(float volume);
+
+class SdlAudio : public eng::Audio {
+ public:
+  explicit SdlAudio(std::string assetRoot);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  eng::Sound load(const std::string& path) override;
+  void play(const eng::Sound& s, int channel, int repeats = 0, int fadeInMs = 0) override;
+  void stop(int channel) override;
+  void setVolume(int channel, float volume) override;
+
+  bool open() const { return open_; }
+
+ private:
+  std::string root_;
+  bool open_ = false;
+  bool ownsSubsystem_ = false;
+  std::vector<Mix_Chunk*> chunks_;
+  std::map<std::string, int> ids_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,105 @@
+// Draws the display tree, the web views and the in-window alert onto an SDL
+// renderer: the window's, or a software one over an offscreen surface.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "desktop/letterbox.h"
+#include "desktop/text.h"
+#include "engine/engine.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace desktop {
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, std::string assetRoot);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // Clears the output and draws everything; the caller presents.
+  void draw(const eng::Engine& e, const Letterbox& lb, const eng::AlertRequest* modal = nullptr);
+
+  // Changes whenever anything drawn would change (for skipping idle frames).
+  static uint64_t signature(const eng::Engine& e, const eng::AlertRequest* modal = nullptr);
+
+  // Picture files that could not be loaded (each logged once).
+  const std::set<std::string>& missing() const { return missing_; }
+
+ private:
+  struct Tex {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+  };
+  struct TextKey {
+    std::string text;
+    int px;
+    int wrap;
+    bool operator<(const TextKey& o) const {
+      return std::tie(px, wrap, text) < std::tie(o.px, o.wrap, o.text);
+    }
+  };
+
+  void drawNode(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& parent, float parentAlpha);
+  void drawPicture(const eng::Engine& e, const std::string& path, const eng::DisplayObject& o,
+                   const eng::Transform& t, float alpha);
+  void drawMissing(const std::string& path, const eng::Transform& t, float left, float top, float w, float h,
+                   float alpha);
+  // centreIn > 0 centres each drawn block in a box that wide.
+  void drawText(const std::string& text, float fontSize, eng::Color color, float left, float top, float wrapWidth,
+                const eng::Transform& t, float alpha, float centreIn = 0);
+  void drawWebViews(const eng::Engine& e, const eng::Transform& t);
+  void drawModal(const eng::AlertRequest& a, const eng::Transform& t);
+  void quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
+            SDL_Texture* tex = nullptr);
+  void frame(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha);
+
+  const Tex* picture(const std::string& file);  // null when missing
+  bool pictureExists(const std::string& file);
+  const Tex* textTexture(const std::string& text, int px, int wrapPx);
+
+  SDL_Renderer* r_;
+  std::string root_;
+  Fonts fonts_;
+  std::unordered_map<std::string, Tex> pictures_;
+  std::set<std::string> missing_;
+  std::map<TextKey, Tex> texts_;
+};
+
+// Renders headless: a software renderer over an offscreen surface of
+// 480 x 320 content units at the given scale, written out as PNG.
+class Offscreen {
+ public:
+  Offscreen(std::string assetRoot, int scale = 1);
+  ~Offscreen();
+  Offscreen(const Offscreen&) = delete;
+  Offscreen& operator=(const Offscreen&) = delete;
+  bool ok() const { return renderer_ != nullptr; }
+  // Draws the engine's display now; the surface then holds the picture.
+  void render(const eng::Engine& e, const eng::AlertRequest* modal = nullptr);
+  bool savePng(const std::string& file, std::string& err);
+  // One pixel of the last picture (pixels, not content units): 0xRRGGBBAA.
+  uint32_t pixel(int x, int y) const;
+  SDL_Surface* surface() const { return surface_; }
+  int scale() const { return scale_; }
+  Painter& painter() { return *painter_; }
+
+ private:
+  int scale_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace desktop

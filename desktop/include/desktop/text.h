@@ -1,0 +1,48 @@
+// Text layout: the font with Japanese glyphs, and line wrapping at a box width.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace desktop {
+
+// Splits UTF-8 text into lines no wider than maxWidth (as measured), breaking
+// at "\n", between any two characters of Japanese text and at spaces in
+// Latin words. Closing punctuation never starts a line: the character before
+// it moves down with it. maxWidth <= 0 breaks at "\n" only.
+std::vector<std::string> wrapText(const std::string& text, float maxWidth,
+                                  const std::function<float(const std::string&)>& measure);
+
+// Whether a line may not begin with this code point.
+bool noBreakBefore(char32_t cp);
+
+struct FontFile {
+  std::string path;
+  int index = 0;  // face inside a collection
+};
+// A font that has Japanese glyphs, through fontconfig (nothing if none).
+std::optional<FontFile> findJapaneseFont();
+
+// Opened faces of one font, by pixel size.
+class Fonts {
+ public:
+  Fonts();
+  ~Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+  // Null when no font could be found or opened (logged once).
+  _TTF_Font* get(int pixelSize);
+
+ private:
+  std::optional<FontFile> file_;
+  bool warned_ = false;
+  bool ownsTtf_ = false;
+  std::map<int, _TTF_Font*> open_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,102 @@
+#include "desktop/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace desktop {
+
+int mixerChannel(int gameChannel) {
+  if (!eng::Audio::validChannel(gameChannel)) return -1;
+  return gameChannel - 1;
+}
+
+int mixerLoops(int repeats) { return repeats < 0 ? -1 : repeats; }
+
+int mixerVolume(float volume) {
+  if (!(volume >= 0)) return 0;  // NaN too
+  return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+}
+
+SdlAudio::SdlAudio(std::string assetRoot) : root_(std::move(assetRoot)) {
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::cerr << "audio: no audio device (" << SDL_GetError() << "), running silent\n";
+      return;
+    }
+    ownsSubsystem_ = true;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::cerr << "audio: cannot open the mixer (" << Mix_GetError() << "), running silent\n";
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(kMixerChannels);
+  // Nothing else may pick one of the game's channels on its own.
+  Mix_ReserveChannels(kMixerChannels);
+}
+
+SdlAudio::~SdlAudio() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* c : chunks_)
+      if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+  }
+  if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+eng::Sound SdlAudio::load(const std::string& path) {
+  auto it = ids_.find(path);
+  if (it != ids_.end()) return eng::Sound{path, it->second};
+  if (!open_) return eng::Sound{path, -1};
+  const std::string file = root_.empty() || root_ == "." ? path : root_ + "/" + path;
+  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+  if (!c) {
+    std::cerr << "audio: cannot load " << file << " (" << Mix_GetError() << ")\n";
+    ids_[path] = -1;
+    return eng::Sound{path, -1};
+  }
+  int id = static_cast<int>(chunks_.size());
+  chunks_.push_back(c);
+  ids_[path] = id;
+  return eng::Sound{path, id};
+}
+
+void SdlAudio::play(const eng::Sound& s, int channel, int repeats, int fadeInMs) {
+  int ch = mixerChannel(channel);
+  if (ch < 0) {
+    std::cerr << "audio: no channel " << channel << "\n";
+    return;
+  }
+  if (!open_) return;
+  Mix_HaltChannel(ch);
+  if (s.silent() || s.id >= static_cast<int>(chunks_.size())) return;
+  Mix_Chunk* c = chunks_[static_cast<size_t>(s.id)];
+  int got = fadeInMs > 0 ? Mix_FadeInChannel(ch, c, mixerLoops(repeats), fadeInMs)
+                         : Mix_PlayChannel(ch, c, mixerLoops(repeats));
+  if (got < 0) std::cerr << "audio: cannot play " << s.path << " (" << Mix_GetError() << ")\n";
+}
+
+void SdlAudio::stop(int channel) {
+  int ch = mixerChannel(channel);
+  if (ch < 0) {
+    std::cerr << "audio: no channel " << channel << "\n";
+    return;
+  }
+  if (open_) Mix_HaltChannel(ch);
+}
+
+void SdlAudio::setVolume(int channel, float volume) {
+  int ch = mixerChannel(channel);
+  if (ch < 0) {
+    std::cerr << "audio: no channel " << channel << "\n";
+    return;
+  }
+  if (open_) Mix_Volume(ch, mixerVolume(volume));
+}
+
+}  // namespace desktop

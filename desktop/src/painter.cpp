@@ -1,0 +1,356 @@
+#include "desktop/painter.h"
+
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstring>
+#include <iostream>
+
+#include "desktop/platform.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr size_t kTextCacheLimit = 400;
+const eng::Color kFrameColor{200, 200, 200};
+
+SDL_Color sdlColor(eng::Color c, float alpha) {
+  auto clampByte = [](float v) { return static_cast<Uint8>(std::lround(std::fmin(255.f, std::fmax(0.f, v)))); };
+  return SDL_Color{clampByte(static_cast<float>(c.r)), clampByte(static_cast<float>(c.g)),
+                   clampByte(static_cast<float>(c.b)), clampByte(alpha * 255)};
+}
+
+// Pixels per local unit (for choosing font sizes).
+float unitScale(const eng::Transform& t) { return std::sqrt(std::fabs(t.a * t.d - t.b * t.c)); }
+
+std::string baseName(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void add(const T& v) {
+    bytes(&v, sizeof v);
+  }
+  void add(const std::string& s) {
+    add(s.size());
+    bytes(s.data(), s.size());
+  }
+};
+
+void hashNode(Hasher& h, const eng::DisplayObject& o) {
+  if (o.removed()) return;
+  h.add(&o);
+  h.add(o.visible);
+  if (!o.visible) return;
+  h.add(static_cast<int>(o.kind));
+  for (float f : {o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, o.anchorX, o.anchorY, o.width, o.height,
+                  o.fontSize})
+    h.add(f);
+  h.add(o.path);
+  h.add(o.pressedPath);
+  h.add(o.pressed);
+  h.add(o.fill);
+  h.add(o.fillOpacity);
+  h.add(o.text);
+  h.add(o.textColor);
+  h.add(o.children().size());
+  for (const auto& c : o.children()) hashNode(h, *c);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, std::string assetRoot) : r_(renderer), root_(std::move(assetRoot)) {
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+  for (auto& [k, t] : pictures_)
+    if (t.tex) SDL_DestroyTexture(t.tex);
+  for (auto& [k, t] : texts_)
+    if (t.tex) SDL_DestroyTexture(t.tex);
+}
+
+uint64_t Painter::signature(const eng::Engine& e, const eng::AlertRequest* modal) {
+  Hasher h;
+  h.add(e.screenScale);
+  if (e.root) hashNode(h, *e.root);
+  for (const auto& w : const_cast<eng::Engine&>(e).web().all()) {
+    h.add(w.get());
+    for (float f : {w->left, w->top, w->width, w->height}) h.add(f);
+    h.add(w->url);
+    h.add(w->removed);
+  }
+  h.add(modal);
+  if (modal) {
+    h.add(modal->title);
+    h.add(modal->message);
+  }
+  return h.h;
+}
+
+void Painter::draw(const eng::Engine& e, const Letterbox& lb, const eng::AlertRequest* modal) {
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  SDL_Rect clip{static_cast<int>(std::lround(lb.offsetX)), static_cast<int>(std::lround(lb.offsetY)),
+                static_cast<int>(std::lround(lb.width)), static_cast<int>(std::lround(lb.height))};
+  SDL_RenderSetClipRect(r_, &clip);
+  const eng::Transform screen{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY};
+  if (e.root) drawNode(e, *e.root, screen, 1);
+  drawWebViews(e, screen);
+  if (modal) drawModal(*modal, screen);
+  SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& parent,
+                       float parentAlpha) {
+  if (o.removed() || !o.visible) return;
+  const float alpha = parentAlpha * o.alpha;
+  if (!(alpha > 0)) return;
+  const eng::Transform t = parent.then(o.localTransform());
+  switch (o.kind) {
+    case eng::Kind::Group:
+      break;
+    case eng::Kind::Image:
+      drawPicture(e, o.path, o, t, alpha);
+      break;
+    case eng::Kind::Button:
+      drawPicture(e, o.pressed && !o.pressedPath.empty() ? o.pressedPath : o.path, o, t, alpha);
+      break;
+    case eng::Kind::Rect:
+      quad(t, o.boxLeft(), o.boxTop(), o.width, o.height, o.fill, alpha * static_cast<float>(o.fillOpacity) / 255.f);
+      break;
+    case eng::Kind::Text:
+      drawText(o.text, o.fontSize, o.textColor, o.boxLeft(), o.boxTop(), o.width, t, alpha);
+      break;
+  }
+  for (const auto& c : o.children()) drawNode(e, *c, t, alpha);
+}
+
+void Painter::drawPicture(const eng::Engine& e, const std::string& path, const eng::DisplayObject& o,
+                          const eng::Transform& t, float alpha) {
+  if (path.empty()) return;
+  const Tex* tex = nullptr;
+  const std::string hi = e.resolvePicture(path);
+  if (hi != path && pictureExists(hi)) tex = picture(hi);
+  if (!tex) tex = picture(path);
+  if (tex)
+    quad(t, o.boxLeft(), o.boxTop(), o.width, o.height, {255, 255, 255}, alpha, tex->tex);
+  else
+    drawMissing(path, t, o.boxLeft(), o.boxTop(), o.width, o.height, alpha);
+}
+
+void Painter::drawMissing(const std::string& path, const eng::Transform& t, float left, float top, float w, float h,
+                          float alpha) {
+  frame(t, left, top, w, h, kFrameColor, alpha);
+  drawText(baseName(path), 8, kFrameColor, left + 2, top + 2, std::max(0.f, w - 4), t, alpha);
+}
+
+void Painter::drawText(const std::string& text, float fontSize, eng::Color color, float left, float top,
+                       float wrapWidth, const eng::Transform& t, float alpha, float centreIn) {
+  if (text.empty()) return;
+  const float s = unitScale(t);
+  if (!(s > 0)) return;
+  const int px = static_cast<int>(std::lround(fontSize * s));
+  if (px < 1) return;
+  const int wrapPx = wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth * s))) : 0;
+  const Tex* tex = textTexture(text, px, wrapPx);
+  if (!tex) return;
+  const float w = static_cast<float>(tex->w) / s, h = static_cast<float>(tex->h) / s;
+  if (centreIn > 0) left += (centreIn - w) / 2;
+  quad(t, left, top, w, h, color, alpha, tex->tex);
+}
+
+void Painter::drawWebViews(const eng::Engine& e, const eng::Transform& t) {
+  for (const auto& w : const_cast<eng::Engine&>(e).web().all()) {
+    if (!w || w->removed) continue;
+    quad(t, w->left, w->top, w->width, w->height, {60, 60, 70}, 0.35f);
+    frame(t, w->left, w->top, w->width, w->height, kFrameColor, 1);
+    drawText(w->url.empty() ? std::string("(blank)") : w->url, 9, {230, 230, 230}, w->left + 3, w->top + 3,
+             std::max(0.f, w->width - 6), t, 1);
+  }
+}
+
+void Painter::drawModal(const eng::AlertRequest& a, const eng::Transform& t) {
+  const ModalLayout m = modalLayout(a.buttons.size());
+  quad(t, 0, 0, eng::kContentW, eng::kContentH, {0, 0, 0}, 0.5f);
+  quad(t, m.panel.x, m.panel.y, m.panel.w, m.panel.h, {245, 245, 245}, 1);
+  frame(t, m.panel.x, m.panel.y, m.panel.w, m.panel.h, {120, 120, 120}, 1);
+  drawText(a.title, 15, {20, 20, 20}, m.title.x, m.title.y, m.title.w, t, 1);
+  drawText(a.message, 12, {40, 40, 40}, m.message.x, m.message.y, m.message.w, t, 1);
+  for (int i = 0; i < m.buttonCount; ++i) {
+    const Box& b = m.buttons[i];
+    quad(t, b.x, b.y, b.w, b.h, {220, 222, 230}, 1);
+    frame(t, b.x, b.y, b.w, b.h, {120, 120, 120}, 1);
+    drawText(a.buttons[static_cast<size_t>(i)], 13, {20, 20, 20}, b.x, b.y + 8, 0, t, 1, b.w);
+  }
+}
+
+void Painter::quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
+                   SDL_Texture* tex) {
+  if (!(w > 0) || !(h > 0) || !(alpha > 0)) return;
+  const SDL_Color col = sdlColor(c, alpha);
+  const float lx[4] = {left, left + w, left + w, left}, ly[4] = {top, top, top + h, top + h};
+  const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+  SDL_Vertex vs[4];
+  for (int i = 0; i < 4; ++i) {
+    t.apply(lx[i], ly[i], vs[i].position.x, vs[i].position.y);
+    vs[i].color = col;
+    vs[i].tex_coord = {u[i], v[i]};
+  }
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, tex, vs, 4, idx, 6);
+}
+
+void Painter::frame(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha) {
+  const SDL_Color col = sdlColor(c, alpha);
+  if (col.a == 0) return;
+  const float lx[5] = {left, left + w, left + w, left, left}, ly[5] = {top, top, top + h, top + h, top};
+  SDL_FPoint pts[5];
+  for (int i = 0; i < 5; ++i) t.apply(lx[i], ly[i], pts[i].x, pts[i].y);
+  SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+  SDL_RenderDrawLinesF(r_, pts, 5);
+}
+
+bool Painter::pictureExists(const std::string& file) {
+  auto it = pictures_.find(file);
+  if (it != pictures_.end()) return it->second.tex != nullptr;
+  const std::string full = root_.empty() || root_ == "." ? file : root_ + "/" + file;
+  if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
+    SDL_RWclose(rw);
+    return true;
+  }
+  pictures_[file] = Tex{};  // remembered as absent, without a warning
+  return false;
+}
+
+const Painter::Tex* Painter::picture(const std::string& file) {
+  auto it = pictures_.find(file);
+  if (it != pictures_.end() && (it->second.tex || missing_.count(file))) return it->second.tex ? &it->second : nullptr;
+  const std::string full = root_.empty() || root_ == "." ? file : root_ + "/" + file;
+  Tex t;
+  if (SDL_Surface* s = IMG_Load(full.c_str())) {
+    t.tex = SDL_CreateTextureFromSurface(r_, s);
+    t.w = s->w;
+    t.h = s->h;
+    SDL_FreeSurface(s);
+    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+  }
+  if (!t.tex) {
+    missing_.insert(file);
+    std::cerr << "picture: cannot load " << full << " (" << IMG_GetError() << ")\n";
+  }
+  pictures_[file] = t;
+  return t.tex ? &pictures_[file] : nullptr;
+}
+
+const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrapPx) {
+  TextKey key{text, px, wrapPx};
+  auto it = texts_.find(key);
+  if (it != texts_.end()) return it->second.tex ? &it->second : nullptr;
+  if (texts_.size() >= kTextCacheLimit) {
+    for (auto& [k, t] : texts_)
+      if (t.tex) SDL_DestroyTexture(t.tex);
+    texts_.clear();
+  }
+  TTF_Font* font = fonts_.get(px);
+  Tex out;
+  if (font) {
+    auto measure = [font](const std::string& s) {
+      int w = 0, h = 0;
+      TTF_SizeUTF8(font, s.c_str(), &w, &h);
+      return static_cast<float>(w);
+    };
+    const std::vector<std::string> lines = wrapText(text, static_cast<float>(wrapPx), measure);
+    const int skip = TTF_FontLineSkip(font);
+    std::vector<SDL_Surface*> rendered;
+    int width = 1;
+    for (const auto& line : lines) {
+      SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+      if (s) width = std::max(width, s->w);
+      rendered.push_back(s);
+    }
+    const int height = std::max(1, skip * static_cast<int>(lines.size()));
+    if (SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+      SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
+      for (size_t i = 0; i < rendered.size(); ++i) {
+        if (!rendered[i]) continue;
+        SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
+        SDL_Rect dst{0, static_cast<int>(i) * skip, rendered[i]->w, rendered[i]->h};
+        SDL_BlitSurface(rendered[i], nullptr, all, &dst);
+      }
+      out.tex = SDL_CreateTextureFromSurface(r_, all);
+      out.w = width;
+      out.h = height;
+      if (out.tex) SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(all);
+    }
+    for (SDL_Surface* s : rendered)
+      if (s) SDL_FreeSurface(s);
+  }
+  auto [pos, inserted] = texts_.emplace(std::move(key), out);
+  (void)inserted;
+  return pos->second.tex ? &pos->second : nullptr;
+}
+
+Offscreen::Offscreen(std::string assetRoot, int scale) : scale_(std::max(1, scale)) {
+  const int w = static_cast<int>(eng::kContentW) * scale_, h = static_cast<int>(eng::kContentH) * scale_;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface_) {
+    std::cerr << "offscreen: cannot make a surface (" << SDL_GetError() << ")\n";
+    return;
+  }
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    std::cerr << "offscreen: cannot make a renderer (" << SDL_GetError() << ")\n";
+    return;
+  }
+  painter_ = std::make_unique<Painter>(renderer_, std::move(assetRoot));
+}
+
+Offscreen::~Offscreen() {
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Offscreen::render(const eng::Engine& e, const eng::AlertRequest* modal) {
+  if (!painter_) return;
+  painter_->draw(e, fitContent(surface_->w, surface_->h), modal);
+  SDL_RenderFlush(renderer_);
+}
+
+bool Offscreen::savePng(const std::string& file, std::string& err) {
+  if (!surface_) {
+    err = "no offscreen surface";
+    return false;
+  }
+  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+    err = "cannot write " + file + ": " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+uint32_t Offscreen::pixel(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  Uint32 raw = 0;
+  const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+  std::memcpy(&raw, row + static_cast<size_t>(x) * 4, 4);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(raw, surface_->format, &r, &g, &b, &a);
+  return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
+}
+
+}  // namespace desktop

@@ -1,0 +1,167 @@
+#include "desktop/text.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace desktop {
+
+namespace {
+
+struct Glyph {
+  char32_t cp;
+  size_t begin, end;  // byte range in the text
+};
+
+std::vector<Glyph> decode(const std::string& s) {
+  std::vector<Glyph> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + len > s.size()) len = 1;
+    char32_t cp = len == 1 ? c : c & (0x7F >> len);
+    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back({cp, i, i + len});
+    i += len;
+  }
+  return out;
+}
+
+// Scripts that break at spaces only (Japanese breaks anywhere).
+bool latinWordChar(char32_t cp) { return cp > 0x20 && cp < 0x2E80; }
+
+void wrapParagraph(const std::string& text, const std::vector<Glyph>& g, float maxWidth,
+                   const std::function<float(const std::string&)>& measure, std::vector<std::string>& out) {
+  size_t start = 0;  // glyph index where the current line begins
+  const size_t n = g.size();
+  while (start < n) {
+    // The longest run from start that fits (at least one glyph).
+    size_t end = start + 1;
+    while (end < n && measure(text.substr(g[start].begin, g[end].end - g[start].begin)) <= maxWidth) ++end;
+    if (end < n) {
+      size_t brk = end;
+      if (latinWordChar(g[brk].cp) && latinWordChar(g[brk - 1].cp)) {
+        // Inside a Latin word: go back to the last space of the line, if any.
+        size_t s = brk;
+        while (s > start + 1 && g[s - 1].cp != ' ') --s;
+        if (s > start + 1) brk = s;
+      }
+      // Closing punctuation stays with the character before it.
+      while (brk > start + 1 && noBreakBefore(g[brk].cp)) --brk;
+      if (noBreakBefore(g[brk].cp)) {
+        // A line of one character followed by punctuation: let it hang instead.
+        while (brk < n && noBreakBefore(g[brk].cp)) ++brk;
+      }
+      end = brk;
+    }
+    size_t last = end;
+    while (last > start && g[last - 1].cp == ' ' && end < n) --last;  // no trailing space at a break
+    out.push_back(text.substr(g[start].begin, (last > start ? g[last - 1].end : g[start].begin) - g[start].begin));
+    start = end;
+    while (start < n && g[start].cp == ' ') ++start;  // nor a leading one
+  }
+}
+
+}  // namespace
+
+bool noBreakBefore(char32_t cp) {
+  switch (cp) {
+    case U'。': case U'、': case U'，': case U'．': case U'」': case U'』': case U'）':
+    case U'！': case U'？': case U'ー': case U'…': case U'】': case U'〉': case U'》':
+    case U'ぁ': case U'ぃ': case U'ぅ': case U'ぇ': case U'ぉ': case U'っ': case U'ゃ': case U'ゅ': case U'ょ':
+    case U'ァ': case U'ィ': case U'ゥ': case U'ェ': case U'ォ': case U'ッ': case U'ャ': case U'ュ': case U'ョ':
+    case U'.': case U',': case U'!': case U'?': case U')':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<std::string> wrapText(const std::string& text, float maxWidth,
+                                  const std::function<float(const std::string&)>& measure) {
+  std::vector<std::string> out;
+  size_t pos = 0;
+  while (true) {
+    size_t nl = text.find('\n', pos);
+    std::string para = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+    if (!para.empty() && para.back() == '\r') para.pop_back();
+    if (para.empty()) {
+      out.emplace_back();
+    } else if (maxWidth <= 0) {
+      out.push_back(para);
+    } else {
+      wrapParagraph(para, decode(para), maxWidth, measure, out);
+    }
+    if (nl == std::string::npos) break;
+    pos = nl + 1;
+  }
+  return out;
+}
+
+std::optional<FontFile> findJapaneseFont() {
+  if (!FcInit()) return std::nullopt;
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ja"));
+  if (!pat) return std::nullopt;
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res;
+  FcFontSet* set = FcFontSort(nullptr, pat, FcFalse, nullptr, &res);
+  std::optional<FontFile> found, first;
+  if (set) {
+    for (int i = 0; i < set->nfont && !found; ++i) {
+      FcChar8* file = nullptr;
+      int index = 0;
+      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+      FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+      FontFile f{reinterpret_cast<const char*>(file), index};
+      if (!first) first = f;
+      FcCharSet* cs = nullptr;
+      if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, 0x3042) &&
+          FcCharSetHasChar(cs, 0x6F22) && FcCharSetHasChar(cs, 0x3002))
+        found = f;
+    }
+    FcFontSetDestroy(set);
+  }
+  FcPatternDestroy(pat);
+  if (!found && first) std::cerr << "text: no font with Japanese glyphs, using " << first->path << "\n";
+  return found ? found : first;
+}
+
+Fonts::Fonts() {
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0) {
+      std::cerr << "text: cannot start the font library (" << TTF_GetError() << ")\n";
+      warned_ = true;
+      return;
+    }
+    ownsTtf_ = true;
+  }
+  file_ = findJapaneseFont();
+}
+
+Fonts::~Fonts() {
+  for (auto& [size, f] : open_)
+    if (f) TTF_CloseFont(f);
+  if (ownsTtf_) TTF_Quit();
+}
+
+TTF_Font* Fonts::get(int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 1, 400);
+  auto it = open_.find(pixelSize);
+  if (it != open_.end()) return it->second;
+  TTF_Font* f = nullptr;
+  if (file_) {
+    f = TTF_OpenFontIndex(file_->path.c_str(), pixelSize, file_->index);
+    if (!f && !warned_) std::cerr << "text: cannot open " << file_->path << " (" << TTF_GetError() << ")\n";
+  } else if (!warned_) {
+    std::cerr << "text: no font found, texts are not drawn\n";
+  }
+  if (!f) warned_ = true;
+  open_[pixelSize] = f;
+  return f;
+}
+
+}  // namespace desktop

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "desktop/audio.h"
+#include "desktop/letterbox.h"
+#include "desktop/platform.h"
+#include "desktop/text.h"
+
+namespace {
+
+TEST(Letterbox, FitsWholeContentCentred) {
+  struct Case {
+    int w, h;
+    float scale, offX, offY;
+  } cases[] = {
+      {960, 640, 2, 0, 0},     // the default window
+      {480, 320, 1, 0, 0},
+      {1000, 640, 2, 20, 0},   // wide: margins left and right
+      {960, 1000, 2, 0, 180},  // tall: margins above and below
+      {720, 320, 1, 120, 0},
+  };
+  for (const auto& c : cases) {
+    desktop::Letterbox lb = desktop::fitContent(c.w, c.h);
+    EXPECT_FLOAT_EQ(lb.scale, c.scale) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(lb.offsetX, c.offX) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(lb.offsetY, c.offY) << c.w << "x" << c.h;
+  }
+}
+
+TEST(Letterbox, ClickInMarginIsIgnored) {
+  desktop::Letterbox lb = desktop::fitContent(1000, 640);  // 20 px margins left and right
+  EXPECT_FALSE(desktop::toContent(lb, 10, 300));
+  EXPECT_FALSE(desktop::toContent(lb, 990, 300));
+  EXPECT_FALSE(desktop::toContent(lb, 980, 300));  // first pixel past the content
+  auto p = desktop::toContent(lb, 20, 0);
+  ASSERT_TRUE(p);
+  EXPECT_FLOAT_EQ(p->x, 0);
+  EXPECT_FLOAT_EQ(p->y, 0);
+  p = desktop::toContent(lb, 500, 320);
+  ASSERT_TRUE(p);
+  EXPECT_FLOAT_EQ(p->x, 240);
+  EXPECT_FLOAT_EQ(p->y, 160);
+  // A drag that leaves the content keeps going at its edge.
+  auto c = desktop::toContentClamped(lb, 5, 700);
+  EXPECT_FLOAT_EQ(c.x, 0);
+  EXPECT_FLOAT_EQ(c.y, 320);
+}
+
+TEST(AudioChannels, EveryGameChannelHasItsOwnMixerChannel) {
+  EXPECT_EQ(desktop::mixerChannel(1), 0);
+  EXPECT_EQ(desktop::mixerChannel(32), 31);
+  EXPECT_LT(desktop::mixerChannel(32), desktop::kMixerChannels);
+  for (int bad : {0, -1, 33, 100}) EXPECT_EQ(desktop::mixerChannel(bad), -1) << bad;
+  for (int a = 1; a <= 32; ++a)
+    for (int b = a + 1; b <= 32; ++b) ASSERT_NE(desktop::mixerChannel(a), desktop::mixerChannel(b));
+}
+
+TEST(AudioChannels, RepeatsAndVolume) {
+  EXPECT_EQ(desktop::mixerLoops(0), 0);   // once
+  EXPECT_EQ(desktop::mixerLoops(2), 2);   // three plays
+  EXPECT_EQ(desktop::mixerLoops(-1), -1); // for ever
+  EXPECT_EQ(desktop::mixerVolume(1), 128);
+  EXPECT_EQ(desktop::mixerVolume(0.5f), 64);
+  EXPECT_EQ(desktop::mixerVolume(2), 128);
+  EXPECT_EQ(desktop::mixerVolume(-1), 0);
+}
+
+TEST(Alerts, InWindowAlertAnswersItsButtons) {
+  desktop::SdlAlerts alerts;
+  alerts.native = false;
+  std::vector<std::optional<int>> answers;
+  alerts.show({"t", "m", {"yes", "no"}, [&](std::optional<int> b) { answers.push_back(b); }});
+  EXPECT_TRUE(alerts.isOpen());
+  EXPECT_TRUE(answers.empty());  // never from inside show()
+  alerts.pump(nullptr);
+  ASSERT_NE(alerts.inWindow(), nullptr);
+  desktop::ModalLayout m = desktop::modalLayout(2);
+  alerts.tap(m.panel.x + 1, m.panel.y + 1);  // not on a button
+  EXPECT_TRUE(alerts.isOpen());
+  alerts.tap(m.buttons[1].x + 5, m.buttons[1].y + 5);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0], 2);
+  EXPECT_FALSE(alerts.isOpen());
+}
+
+// Every character one unit wide.
+float countGlyphs(const std::string& s) {
+  float n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+TEST(Wrap, NeverBreaksBeforeClosingPunctuation) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(desktop::wrapText("あいう。えお", 3, countGlyphs), (V{"あい", "う。え", "お"}));
+  EXPECT_EQ(desktop::wrapText("あいうえ、お", 4, countGlyphs), (V{"あいう", "え、お"}));
+  EXPECT_EQ(desktop::wrapText("あいうえお", 2, countGlyphs), (V{"あい", "うえ", "お"}));
+  // A one-character line keeps its punctuation hanging.
+  EXPECT_EQ(desktop::wrapText("あ。い", 1, countGlyphs), (V{"あ。", "い"}));
+  EXPECT_EQ(desktop::wrapText("hello world foo", 11, countGlyphs), (V{"hello world", "foo"}));
+  EXPECT_EQ(desktop::wrapText("一行目\n二行目", 0, countGlyphs), (V{"一行目", "二行目"}));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Draws a display headless and looks at a few pixels of the picture.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "desktop/painter.h"
+#include "engine/engine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+};
+Rgba split(uint32_t p) {
+  return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+          static_cast<int>(p & 255)};
+}
+
+// A picture whose left half is red and right half blue.
+void writeTwoTone(const fs::path& file, int w, int h, SDL_Color left, SDL_Color right) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  SDL_Rect l{0, 0, w / 2, h}, r{w / 2, 0, w - w / 2, h};
+  SDL_FillRect(s, &l, SDL_MapRGBA(s->format, left.r, left.g, left.b, 255));
+  SDL_FillRect(s, &r, SDL_MapRGBA(s->format, right.r, right.g, right.b, 255));
+  fs::create_directories(file.parent_path());
+  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tovalune-render-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    writeTwoTone(dir / "img/two.png", 40, 40, {255, 0, 0, 255}, {0, 0, 255, 255});
+    writeTwoTone(dir / "img/two@2x.png", 80, 80, {0, 255, 0, 255}, {0, 255, 0, 255});
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The scene of every test: black background, pictures, a half-alpha
+  // rectangle and a Japanese text.
+  void build() {
+    eng::newRect(480, 320, {0, 0, 0});
+    auto pic = eng::newImage("img/two.png", 40, 40);
+    pic->setAnchor(eng::Anchor::TopLeft);
+    pic->x = 10, pic->y = 10;
+    auto gone = eng::newImage("img/none.png", 100, 60);
+    gone->setAnchor(eng::Anchor::TopLeft);
+    gone->x = 100, gone->y = 10;
+    auto rect = eng::newRect(40, 40, {255, 255, 255});
+    rect->setAnchor(eng::Anchor::TopLeft);
+    rect->x = 10, rect->y = 100;
+    rect->alpha = 0.5f;
+    auto group = eng::newGroup();
+    group->alpha = 0.5f;
+    auto faint = eng::newRect(40, 40, {255, 255, 255}, 128, group);  // half opacity at half alpha
+    faint->setAnchor(eng::Anchor::TopLeft);
+    faint->x = 60, faint->y = 100;
+    auto turned = eng::newImage("img/two.png", 40, 40);  // centre anchor
+    turned->x = 250, turned->y = 40;
+    turned->rotation = 90;
+    auto text = eng::newText("謎を解いて、脱出せよ。", 200, 40, 20);
+    text->setAnchor(eng::Anchor::TopLeft);
+    text->x = 10, text->y = 200;
+    text->textColor = {255, 255, 0};
+  }
+
+  fs::path dir;
+};
+
+TEST_F(RenderTest, DrawsTheTreeHeadless) {
+  eng::Engine e;
+  build();
+  desktop::Offscreen off(dir.string(), 1);
+  ASSERT_TRUE(off.ok());
+  off.render(e);
+  std::string err;
+  ASSERT_TRUE(off.savePng((dir / "shot.png").string(), err)) << err;
+  if (const char* keep = std::getenv("TOVALUNE_SHOT_DIR")) off.savePng(std::string(keep) + "/render.png", err);
+  EXPECT_TRUE(fs::file_size(dir / "shot.png") > 0);
+
+  Rgba p = split(off.pixel(15, 30));  // the picture's red half
+  EXPECT_GT(p.r, 200);
+  EXPECT_LT(p.b, 50);
+  p = split(off.pixel(45, 30));  // its blue half
+  EXPECT_GT(p.b, 200);
+  EXPECT_LT(p.r, 50);
+
+  // The missing picture: a thin frame, empty inside except its name.
+  EXPECT_GT(split(off.pixel(100, 40)).r, 150);  // left edge
+  EXPECT_GT(split(off.pixel(150, 10)).r, 150);  // top edge
+  EXPECT_LT(split(off.pixel(150, 55)).r, 30);   // inside, below the name
+  bool name = false;
+  for (int x = 102; x < 160 && !name; ++x)
+    for (int y = 12; y < 22 && !name; ++y) name = split(off.pixel(x, y)).r > 100;
+  EXPECT_TRUE(name) << "the missing file's name is written in the frame";
+  ASSERT_EQ(off.painter().missing().count("img/none.png"), 1u);
+
+  // Half alpha over black: half grey; half opacity at half alpha: a quarter.
+  p = split(off.pixel(30, 120));
+  EXPECT_NEAR(p.r, 128, 6);
+  p = split(off.pixel(80, 120));
+  EXPECT_NEAR(p.r, 64, 6);
+
+  // Turned a quarter clockwise about its centre: red on top, blue below.
+  p = split(off.pixel(250, 28));
+  EXPECT_GT(p.r, 200);
+  EXPECT_LT(p.b, 50);
+  p = split(off.pixel(250, 52));
+  EXPECT_GT(p.b, 200);
+  EXPECT_LT(p.r, 50);
+
+  // The text: yellow glyphs in its box, nothing right of where it ends.
+  int lit = 0;
+  for (int x = 10; x < 210; ++x)
+    for (int y = 200; y < 240; ++y) {
+      Rgba q = split(off.pixel(x, y));
+      if (q.r > 150 && q.g > 150 && q.b < 80) ++lit;
+    }
+  EXPECT_GT(lit, 150) << "Japanese glyphs were drawn";
+}
+
+TEST_F(RenderTest, DoubleScaleUsesTheSharperPicture) {
+  eng::Engine e;
+  e.screenScale = 2;
+  build();
+  desktop::Offscreen off(dir.string(), 2);
+  ASSERT_TRUE(off.ok());
+  off.render(e);
+  Rgba p = split(off.pixel(30, 60));  // content (15, 30)
+  EXPECT_GT(p.g, 200);
+  EXPECT_LT(p.r, 50);
+}
+
+TEST_F(RenderTest, PressedButtonShowsItsPressedPicture) {
+  writeTwoTone(dir / "img/up.png", 20, 20, {255, 0, 0, 255}, {255, 0, 0, 255});
+  writeTwoTone(dir / "img/down.png", 20, 20, {0, 0, 255, 255}, {0, 0, 255, 255});
+  eng::Engine e;
+  auto b = eng::newButton({"img/up.png", "img/down.png", 100, 100, 20, 20, "b", nullptr});
+  desktop::Offscreen off(dir.string(), 1);
+  off.render(e);
+  EXPECT_GT(split(off.pixel(110, 110)).r, 200);
+  e.press(110, 110);
+  off.render(e);
+  EXPECT_GT(split(off.pixel(110, 110)).b, 200);
+  e.release(110, 110);
+  off.render(e);
+  EXPECT_GT(split(off.pixel(110, 110)).r, 200);
+}
+
+TEST_F(RenderTest, SignatureChangesOnlyWithTheDisplay) {
+  eng::Engine e;
+  build();
+  uint64_t a = desktop::Painter::signature(e);
+  EXPECT_EQ(a, desktop::Painter::signature(e));
+  e.root->children().back()->x += 1;
+  EXPECT_NE(a, desktop::Painter::signature(e));
+}
+
+}  // namespace
