@@ -88,8 +88,8 @@ std::vector<Obj> Engine::hitList(float x, float y) const {
 }
 
 Obj Engine::findTouchable(const std::string& name) const {
-  // Walk the tree topmost first; the first named object that takes input and
-  // is not covered by a touch-swallowing object above it at its centre.
+  // Walk the tree topmost first; the first named object that takes input.
+  // Whatever lies over it still gets a touch at its centre, as under a finger.
   std::vector<Obj> order;
   std::function<void(const Obj&)> walk = [&](const Obj& o) {
     if (o->removed()) return;
