@@ -2,12 +2,9 @@
 
 #include <iostream>
 
-namespace game {
+#include "config.h"
 
-BoardAddresses& boardAddresses() {
-  static BoardAddresses addresses;
-  return addresses;
-}
+namespace game {
 
 eng::Obj viewBbsButton(Point menuPlace, std::function<void(const std::string& url)> choose) {
   auto group = eng::newGroup();
@@ -29,10 +26,10 @@ eng::Obj viewBbsButton(Point menuPlace, std::function<void(const std::string& ur
     std::string url;
     float top;
   };
-  const BoardAddresses& a = boardAddresses();
-  const Row rows[] = {{"bbsAtelier", "at", a.atelier, 90},
-                      {"bbsTavern", "ta", a.tavern, 140},
-                      {"bbsAbandoned", "ab", a.abandoned, 190}};
+  const auto& cfg = config::settings();
+  const Row rows[] = {{"bbsAtelier", "at", cfg.bbsAddress(1), 90},
+                      {"bbsTavern", "ta", cfg.bbsAddress(2), 140},
+                      {"bbsAbandoned", "ab", cfg.bbsAddress(3), 190}};
   auto pick = std::make_shared<std::function<void(const std::string&)>>(std::move(choose));
   for (const Row& r : rows) {
     const std::string base = std::string("img/bbsButton/bbsButton_p");
