@@ -16,6 +16,7 @@ import argparse
 import concurrent.futures as cf
 import hashlib
 import json
+import math
 import os
 import shlex
 import shutil
@@ -86,7 +87,8 @@ def picture_jobs(svg_files):
         w, h = svg_size(data, svg)
         for scale, suffix in ((1, ""), (2, "@2x")):
             rel = f"{base}{suffix}.{ext}"
-            pw, ph = round(w * scale), round(h * scale)
+            # Halves round up (77.5 -> 78), as the game's loader and tests expect.
+            pw, ph = math.floor(w * scale + 0.5), math.floor(h * scale + 0.5)
             key = sha(TOOL_VERSION, "pic", ext, pw, ph, data)
             jobs.append(Job(rel, key, lambda dest, svg=svg, pw=pw, ph=ph, ext=ext:
                             render_svg(svg, dest, pw, ph, ext)))
