@@ -1,0 +1,113 @@
+// What the title reads: the stage record that the leaving view has just
+// written, and gameSelect's clear flags (clear marks, thank-you button).
+#include <gtest/gtest.h>
+
+#include "data/initSaveDataT.h"
+#include "lib/birdBox.h"
+#include "title_support.h"
+
+using titletest::gameSelect;
+using titletest::Title;
+
+namespace {
+
+// Stands for an exit door view left after its clear: it writes the stage's
+// defaults instead of the record.
+struct ClearedTavernDoor : eng::View {
+  void exit() override { game::initSaveDataT::tavernInit(); }
+};
+
+void intoTavern(Title& t) {
+  t.toIdle();
+  ASSERT_TRUE(t.h.tapName("stageTavern"));
+  ASSERT_TRUE(t.h.tapName("door"));
+  t.at(t.now() + 4300);
+  ASSERT_EQ(t.h.currentName(), "scene.tavern.Tavern_Main");
+}
+
+}  // namespace
+
+TEST(TitleRecords, ReadsTheRecordTheLeavingViewHasJustWritten) {
+  Title t;
+  intoTavern(t);
+  EXPECT_EQ((*t.h.readSave("tavernData"))["game_joutai"], 0);  // not written yet
+  t.h.engine().scenes.gotoScene("scene.Opening");
+  t.rebuilt();
+  EXPECT_EQ(t.view()->tavernData["game_joutai"], 1);
+  t.toIdle();
+  ASSERT_TRUE(t.h.tapName("door"));  // the tavern is still chosen: it was saved
+  ASSERT_EQ(t.h.alerts().shown.size(), 1u);
+  EXPECT_EQ(t.h.alerts().shown[0].title, "Tavern");
+}
+
+TEST(TitleRecords, AfterAClearNoContinueQuestion) {
+  Title t;
+  intoTavern(t);
+  t.h.engine().scenes.registerView("test.clearedDoor", [] { return std::make_unique<ClearedTavernDoor>(); });
+  t.h.engine().scenes.gotoScene("test.clearedDoor");
+  EXPECT_EQ((*t.h.readSave("tavernData"))["game_joutai"], 1);
+  t.h.engine().scenes.gotoScene("scene.Opening");
+  t.rebuilt();
+  t.toIdle();
+  ASSERT_TRUE(t.h.tapName("door"));
+  EXPECT_TRUE(t.h.alerts().shown.empty());
+  t.at(t.now() + 4300);
+  EXPECT_EQ(t.h.currentName(), "scene.tavern.Tavern_Main");
+}
+
+TEST(TitleRecords, ClearMarksAndThankYouButtonFollowGameSelect) {
+  struct Row {
+    int a, t, c;
+  };
+  for (Row r : {Row{0, 0, 0}, Row{1, 0, 1}, Row{0, 1, 0}, Row{1, 1, 1}, Row{2, 1, 1}}) {
+    SCOPED_TRACE(std::to_string(r.a) + std::to_string(r.t) + std::to_string(r.c));
+    gametest::HarnessOptions o;
+    o.files = {{"gameSelect", gameSelect(1, r.a, r.t, r.c)}};
+    Title t(std::move(o));
+    t.at(7000);
+    EXPECT_FLOAT_EQ(t.alpha("clearAntique"), r.a == 1 ? 0.8f : 0.f);
+    EXPECT_FLOAT_EQ(t.alpha("clearTavern"), r.t == 1 ? 0.8f : 0.f);
+    EXPECT_FLOAT_EQ(t.alpha("clearAbandoned"), r.c == 1 ? 0.8f : 0.f);
+    const bool all = r.a == 1 && r.t == 1 && r.c == 1;
+    EXPECT_FLOAT_EQ(t.alpha("thanks"), all ? 1.f : 0.f);
+    t.at(7500);
+    EXPECT_EQ(t.h.engine().findTouchable("thanks") != nullptr, all);
+  }
+}
+
+TEST(TitleRecords, ClearMarkLiesOverItsButton) {
+  gametest::HarnessOptions o;
+  o.files = {{"gameSelect", gameSelect(1, 1, 1, 1)}};
+  Title t(std::move(o));
+  const float buttonLefts[] = {20, 18, 20}, buttonTops[] = {10, 70, 130};
+  const char* marks[] = {"clearAntique", "clearTavern", "clearAbandoned"};
+  for (int i = 0; i < 3; ++i) {
+    auto m = t.obj(marks[i]);
+    EXPECT_FLOAT_EQ(m->x + m->boxLeft(), buttonLefts[i] + 20) << marks[i];
+    EXPECT_FLOAT_EQ(m->y + m->boxTop(), buttonTops[i]) << marks[i];
+  }
+}
+
+TEST(TitleRecords, ThankYouAlertAndStoreLink) {
+  gametest::HarnessOptions o;
+  o.files = {{"gameSelect", gameSelect(1, 1, 1, 1)}};
+  Title t(std::move(o));
+  t.toIdle();
+  const size_t played = t.h.audio().plays.size();
+  ASSERT_TRUE(t.h.tapName("thanks"));
+  auto& alerts = t.h.alerts();
+  ASSERT_EQ(alerts.shown.size(), 1u);
+  EXPECT_EQ(alerts.shown[0].title, "thank you for playing!");
+  EXPECT_EQ(alerts.shown[0].buttons, (std::vector<std::string>{"レビューします！", "また今度！"}));
+  const std::string& msg = alerts.shown[0].message;
+  EXPECT_EQ(std::count(msg.begin(), msg.end(), '\n'), 7);
+  EXPECT_EQ(msg.rfind("脱出成功おめでとうございます！\n", 0), 0u);
+  alerts.press(2);
+  EXPECT_TRUE(t.h.links().opened.empty());
+  ASSERT_TRUE(t.h.tapName("stageTavern"));
+  ASSERT_TRUE(t.h.tapName("thanks"));
+  EXPECT_EQ(t.channelsOf("sound/CLICKS026.wav", played), (std::vector<int>{4, 5, 6}));  // shares the tavern's rotation
+  alerts.press(1);
+  EXPECT_EQ(t.h.links().opened, std::vector<std::string>{"market://details?id=com.brellowcraft.tovalune"});
+  EXPECT_EQ(t.h.currentName(), "scene.Opening");
+}
