@@ -198,6 +198,13 @@ void StageView::pickUp(const Pickup& p, std::initializer_list<eng::Obj> hide) {
   }
 }
 
+eng::Obj StageView::pickupZone(const std::string& name, Box box, Pickup p, const eng::Obj& picture) {
+  auto self = std::make_shared<std::weak_ptr<eng::DisplayObject>>();
+  eng::Obj z = zone(name, box, [this, self, p = std::move(p), picture] { pickUp(p, {picture, self->lock()}); });
+  *self = z;
+  return z;
+}
+
 int StageView::selected() const { return panelShown() ? panel()->getSelectItem() : 0; }
 
 Use StageView::use(int fittingSlot, int otherKeySlot) const {

@@ -113,6 +113,8 @@ class StageView : public eng::View {
 
   // Pickup: the pictures and zones given hide, the item comes into the record.
   void pickUp(const Pickup& p, std::initializer_list<eng::Obj> hide = {});
+  // A zone over an item's picture that picks it up on release (picture and zone hide).
+  eng::Obj pickupZone(const std::string& name, Box box, Pickup p, const eng::Obj& picture);
 
   // Item use.
   int selected() const;  // the panel's selected slot, 0 for none

@@ -1,0 +1,316 @@
+// The shared stage behaviours, played through a small two-view stage.
+#include <gtest/gtest.h>
+
+#include "getItemPanelGroup.h"
+#include "globals.h"
+#include "harness.h"
+#include "stage/itemPage.h"
+#include "stage/stageView.h"
+#include "stage/wheel.h"
+#include "stage_testStage.h"
+
+using namespace gametest;
+using game::G;
+
+namespace {
+
+class StageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.startToTitle();
+    h.advance(1500);  // the loading cover is gone
+    registerTestStage();
+  }
+
+  // Enters the test stage from the title, as the title's door does, with the record on file.
+  void enterFromTitle(eng::Json record) {
+    h.writeRaw(kTestFile, record.dump());
+    ASSERT_EQ(h.currentName(), "scene.Opening");
+    h.engine().scenes.gotoScene(kTestMain);
+    h.advance(5100);  // logo, cover and fades are over
+  }
+
+  eng::Json withItems(std::vector<int> items) {
+    eng::Json r = testDefaults();
+    r["item"] = items;
+    return r;
+  }
+
+  eng::Obj find(const std::string& name) { return h.engine().findTouchable(name); }
+  // Every play since the last call, as (channel, file).
+  std::vector<std::pair<int, std::string>> sounds() {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& p : h.audio().takeNew()) out.push_back({p.channel, p.file});
+    return out;
+  }
+  void select(int slot) {
+    if (!G().itemPanelHandler->isOpen()) {
+      ASSERT_TRUE(h.tapName("panelButton"));
+    }
+    ASSERT_TRUE(h.tapName("item" + std::to_string(slot)));
+    ASSERT_EQ(G().itemPanelHandler->getSelectItem(), slot);
+  }
+  float panelButtonAlpha() { return G().itemPanelHandler->itemButton->alpha; }
+  float menuButtonAlpha() { return G().backToOpeningButton->alpha; }
+
+  GameHarness h;
+};
+
+TEST(StageRotation, AdvancesAndWraps) {
+  struct Case {
+    game::stage::Rotation::Order order;
+    int first, last;
+    std::vector<int> channels;
+  };
+  const Case cases[] = {
+      {game::stage::Rotation::AdvanceThenPlay, 1, 5, {2, 3, 4, 5, 1, 2}},
+      {game::stage::Rotation::AdvanceThenPlay, 14, 17, {15, 16, 17, 14, 15}},
+      {game::stage::Rotation::PlayThenAdvance, 4, 6, {4, 5, 6, 4}},
+  };
+  for (const auto& c : cases) {
+    game::stage::Rotation r(c.first, c.last, c.order);
+    for (int want : c.channels) EXPECT_EQ(r.next(), want);
+  }
+}
+
+TEST(StageWheel, TestsOnlyTheLandingStep) {
+  int solvedAt = 0, steps = 0;
+  game::stage::WheelLock lock(26, {4, 13, 3}, nullptr, [&] { solvedAt = steps; });
+  auto step = [&](int w, int d) {
+    ++steps;
+    lock.step(w, d);
+  };
+  for (int i = 0; i < 13; ++i) step(1, +1);  // N
+  step(2, -1);                               // A -> Z
+  for (int i = 0; i < 22; ++i) step(2, -1);  // back to D
+  EXPECT_FALSE(lock.solved());
+  for (int i = 0; i < 5; ++i) step(0, -1);   // A -> Z, Y, X, W, V
+  for (int i = 0; i < 17; ++i) step(0, -1);  // ... down to E
+  EXPECT_TRUE(lock.solved());
+  EXPECT_EQ(solvedAt, steps);
+  EXPECT_EQ(lock.at(0), 4);
+  step(0, +1);  // solved locks turn no more
+  EXPECT_EQ(lock.at(0), 4);
+}
+
+TEST_F(StageTest, EntryFromTitleCoversTheViewThenShowsTheButtons) {
+  h.writeRaw(kTestFile, withItems({0, 1, 0}).dump());
+  h.engine().scenes.gotoScene(kTestMain);
+  EXPECT_EQ(G().piLink, "test.viewer");
+  EXPECT_EQ(G().adScene, "inGame");
+  EXPECT_FLOAT_EQ(panelButtonAlpha(), 0);
+  h.advance(3000);
+  // The cover swallows the tap on the key.
+  h.tapName("keyZone");
+  h.advance(100);
+  EXPECT_EQ(find("closeUp"), nullptr);
+  h.advance(1400);  // 4500 ms
+  EXPECT_GT(panelButtonAlpha(), 0);
+  EXPECT_LT(panelButtonAlpha(), 0.8f);
+  h.advance(600);  // 5100 ms
+  EXPECT_FLOAT_EQ(panelButtonAlpha(), 0.8f);
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
+  // The panel holds the saved record's items.
+  h.tapName("panelButton");
+  EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButtons()[1]->alpha, 1);
+  EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButtons()[2]->alpha, 0);
+}
+
+TEST_F(StageTest, PickupShowsTheCloseUpAndIsSavedOnLeaving) {
+  enterFromTitle(testDefaults());
+  sounds();
+  ASSERT_TRUE(h.tapName("keyZone"));
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{30, "sound/item03.wav"}}));
+  EXPECT_EQ(find("keyZone"), nullptr);
+  h.advance(50);
+  ASSERT_NE(find("closeUp"), nullptr);
+  h.tapName("closeUp");
+  ASSERT_TRUE(h.tapName("toLock"));
+  EXPECT_EQ(h.currentName(), kTestLock);
+  auto saved = h.readSave(kTestFile);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ((*saved)["item"], eng::Json({1, 0, 0}));
+  EXPECT_EQ((*saved)["item_key"], 1);
+  EXPECT_EQ((*saved)["game_joutai"], 1);
+  // Back again: the key is gone from the room, the record came along.
+  ASSERT_TRUE(h.tapName("backArrow"));
+  EXPECT_EQ(h.currentName(), kTestMain);
+  EXPECT_EQ(find("keyZone"), nullptr);
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
+}
+
+TEST_F(StageTest, DrawerAnswersTheKeyTheOtherKeyAndNothing) {
+  enterFromTitle(withItems({1, 1, 1}));
+  const eng::Obj& text = G().gameTextZone;
+
+  select(2);
+  sounds();
+  ASSERT_TRUE(h.tapName("drawer"));
+  h.advance(300);
+  EXPECT_EQ(text->text, "ここの鍵では無いようだ");
+  EXPECT_EQ(text->type, "sceneMes");
+  EXPECT_FLOAT_EQ(text->x, G().W / 2 + 60);
+  EXPECT_FLOAT_EQ(text->y, 20);
+  EXPECT_FLOAT_EQ(text->alpha, 0.6f);
+  EXPECT_TRUE(sounds().empty());
+
+  // Nothing selected: a rattle on the drawer's own rotation, ajar while held.
+  h.tapName("panelButton");
+  h.advance(600);
+  sounds();
+  eng::Obj drawer = find("drawer");
+  ASSERT_TRUE(h.pressName("drawer"));
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{2, "sound/open_tyotto2.wav"}}));
+  h.move(drawer->x + 5, drawer->y);
+  h.release(drawer->x + 5, drawer->y);
+  EXPECT_TRUE(sounds().empty());
+  h.tapName("drawer");
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{3, "sound/open_tyotto2.wav"}}));
+
+  select(1);
+  sounds();
+  ASSERT_TRUE(h.pressName("drawer"));
+  EXPECT_EQ(sounds(),
+            (std::vector<std::pair<int, std::string>>{{1, "sound/key_sound.wav"}, {2, "sound/kachi20.wav"}}));
+  EXPECT_FALSE(G().itemPanelHandler->isOpen());
+  h.releaseName("drawer");
+  h.advance(400);
+  EXPECT_FLOAT_EQ(text->alpha, 0);
+  // Leaving a view that shows messages fades the bar; the key stays in the panel.
+  h.tapName("toLock");
+  auto saved = h.readSave(kTestFile);
+  EXPECT_EQ((*saved)["drawer"], 1);
+  EXPECT_EQ((*saved)["item"][0], 1);
+}
+
+TEST_F(StageTest, TwoLineMessageSitsHigher) {
+  enterFromTitle(testDefaults());
+  h.tapName("note");
+  h.advance(300);
+  EXPECT_FLOAT_EQ(G().gameTextZone->y, 10);
+  EXPECT_FLOAT_EQ(G().gameTextZone->x, G().W / 2 + 30);
+  EXPECT_FLOAT_EQ(G().gameTextBack->alpha, 0.6f);
+  h.tapName("toLock");
+  h.advance(250);
+  EXPECT_GT(G().gameTextZone->alpha, 0);
+  h.advance(300);
+  EXPECT_FLOAT_EQ(G().gameTextZone->alpha, 0);
+  EXPECT_FLOAT_EQ(G().gameTextBack->alpha, 0);
+}
+
+TEST_F(StageTest, WheelLockFreezesThawsAndGoesBack) {
+  enterFromTitle(testDefaults());
+  h.tapName("toLock");
+  sounds();
+  eng::Obj next1 = find("next1");
+  // The button's picture hides while it is held; the wheel turns once per press.
+  h.pressName("next1");
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{2, "sound/bank_switch.wav"}}));
+  h.advance(500);
+  h.releaseName("next1");
+  for (int i = 0; i < 2; ++i) h.tapName("next2");
+  for (int i = 0; i < 2; ++i) h.tapName("next3");
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
+  h.tapName("next3");  // B, C, D
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0);
+  EXPECT_FLOAT_EQ(panelButtonAlpha(), 0);
+  EXPECT_FLOAT_EQ(find("backArrow") ? 1.f : 0.f, 0);
+  EXPECT_EQ(find("next1"), nullptr);
+  h.advance(1250);
+  EXPECT_EQ(h.currentName(), kTestMain);
+  EXPECT_EQ((*h.readSave(kTestFile))["door"], 1);
+  h.advance(500);
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
+  EXPECT_FLOAT_EQ(panelButtonAlpha(), 0.8f);
+}
+
+TEST_F(StageTest, LeavingDuringAFreezeBringsTheButtonsBack) {
+  enterFromTitle(testDefaults());
+  h.tapName("toLock");
+  h.tapName("next1");
+  for (int i = 0; i < 2; ++i) h.tapName("next2");
+  for (int i = 0; i < 3; ++i) h.tapName("next3");
+  ASSERT_FLOAT_EQ(panelButtonAlpha(), 0);
+  h.engine().scenes.gotoScene(kTestMain, {.data = std::make_shared<eng::Json>(testDefaults())});
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
+  EXPECT_FLOAT_EQ(panelButtonAlpha(), 0.8f);
+  h.advance(2000);  // the cut chain does not come back
+  EXPECT_EQ(h.currentName(), kTestMain);
+}
+
+TEST_F(StageTest, DragOverlayFollowsTheFingerWhileThePenIsSelected) {
+  enterFromTitle(withItems({0, 0, 1}));
+  h.tapName("toLock");
+  eng::Obj patch = find("patch");
+  h.press(patch->x, patch->y);
+  h.release(patch->x, patch->y);
+  int before = h.engine().scenes.current()->group->numChildren();
+
+  select(3);
+  h.press(patch->x, patch->y);
+  const auto& kids = h.engine().scenes.current()->group->children();
+  ASSERT_EQ(h.engine().scenes.current()->group->numChildren(), before + 1);
+  eng::Obj overlay = kids.back();
+  EXPECT_EQ(overlay->path, "img/test/pen_big.png");
+  h.move(patch->x - 40, patch->y + 10);
+  EXPECT_FLOAT_EQ(overlay->x, patch->x - 40);
+  EXPECT_FLOAT_EQ(overlay->y, patch->y + 10);
+  h.release(patch->x - 40, patch->y + 10);
+  EXPECT_TRUE(overlay->removed());
+}
+
+TEST_F(StageTest, ItemPageOpensAndCloses) {
+  enterFromTitle(withItems({0, 0, 1}));
+  select(3);
+  h.tapName("item3");
+  ASSERT_TRUE(G().pickUpImgGroup);
+  EXPECT_EQ(game::stage::openPageSlot(), 3);
+  G().gameTextZone->text = "何か";
+  sounds();
+  ASSERT_TRUE(h.tapName("pageClose"));
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{29, "sound/CLICKS026.wav"}}));
+  EXPECT_FALSE(G().pickUpImgGroup);
+  EXPECT_EQ(G().gameTextZone->text, "");
+  // The back picture swallows taps; the screen around it closes the page.
+  h.tapName("item3");
+  ASSERT_TRUE(G().pickUpImgGroup);
+  h.tap(game::stage::ItemPage::centreX(), game::stage::ItemPage::centreY());
+  EXPECT_TRUE(G().pickUpImgGroup);
+  h.tap(20, 20);
+  EXPECT_FALSE(G().pickUpImgGroup);
+}
+
+TEST_F(StageTest, StageClearMarksTheStageAndResetsItsRecord) {
+  eng::Json r = withItems({1, 0, 0});
+  r["door"] = 1;
+  enterFromTitle(r);
+  sounds();
+  ASSERT_TRUE(h.tapName("door"));
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{11, "sound/door_open.wav"}}));
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0);
+  EXPECT_EQ(find("door"), nullptr);
+  EXPECT_EQ(find("backArrow"), nullptr);
+  h.advance(950);
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{12, "sound/test_open.wav"}}));
+  h.advance(1800);
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{15, "sound/HIGHTECH014.wav"}}));
+  EXPECT_FALSE((*h.readSave("gameSelect")).contains("test_clear"));
+  h.advance(1600);  // the zoom is over: cleared
+  EXPECT_EQ((*h.readSave("gameSelect"))["test_clear"], 1);
+  EXPECT_EQ(h.currentName(), kTestMain);
+  h.advance(4100);
+  EXPECT_EQ(h.currentName(), "scene.Opening");
+  EXPECT_EQ(G().adScene, "opening");
+  EXPECT_FALSE(G().itemPanelHandler->group());
+  EXPECT_EQ(*h.readSave(kTestFile), testDefaults());
+  // A later visit saves its record as usual.
+  h.engine().scenes.gotoScene(kTestMain);
+  h.advance(5100);
+  h.tapName("keyZone");
+  h.advance(50);
+  h.tapName("closeUp");
+  h.tapName("toLock");
+  EXPECT_EQ((*h.readSave(kTestFile))["item_key"], 1);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// A two-view stage and its item viewer, registered only in the tests, built
+// from the shared stage helpers the way the real stages are.
+#pragma once
+
+#include "engine/engine.h"
+#include "stage/stage.h"
+
+namespace gametest {
+
+inline constexpr const char* kTestFile = "testData";
+inline constexpr const char* kTestMain = "test.main";
+inline constexpr const char* kTestLock = "test.lock";
+
+// Slots: 1 the drawer key, 2 another key, 3 a pen (drag overlay).
+eng::Json testDefaults();
+const game::stage::Stage& testStage();
+// Registers the two views and the viewer with the current engine.
+void registerTestStage();
+
+}  // namespace gametest
