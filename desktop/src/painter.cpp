@@ -216,6 +216,10 @@ void Painter::quad(const eng::Transform& t, float left, float top, float w, floa
 void Painter::frame(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha) {
   const SDL_Color col = sdlColor(c, alpha);
   if (col.a == 0) return;
+  // Lines land on the pixel right of and below their point: pull the right
+  // and bottom ones one pixel in, so that they stay on the box.
+  const float s = unitScale(t), in = s > 0 ? 1.f / s : 0;
+  if (w > in && h > in) w -= in, h -= in;
   const float lx[5] = {left, left + w, left + w, left, left}, ly[5] = {top, top, top + h, top + h, top};
   SDL_FPoint pts[5];
   for (int i = 0; i < 5; ++i) t.apply(lx[i], ly[i], pts[i].x, pts[i].y);

@@ -1,0 +1,76 @@
+// The game in a window: input, pacing and drawing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/letterbox.h"
+#include "desktop/painter.h"
+#include "desktop/platform.h"
+#include "engine/engine.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace desktop {
+
+inline constexpr int kDefaultWindowW = 960, kDefaultWindowH = 640;
+
+// How long the loop may sleep before the clock has work (ms; nullopt: until
+// an event). fedUnits is the clock time handed to the engine so far.
+std::optional<int> idleWait(const eng::Clock& clock, eng::Ticks fedUnits);
+
+class GameWindow {
+ public:
+  // SDL's video must be up. alerts may be null when the engine's are not SDL ones.
+  GameWindow(eng::Engine& e, SdlAlerts* alerts, std::string assetRoot);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  bool open(std::string& err, int width = kDefaultWindowW, int height = kDefaultWindowH);
+  // Until the window closes or the game ends the app.
+  void run();
+  // One pass: wait for an event or the clock (at most maxWaitMs, -1 for no
+  // limit), handle events, run the clock, draw if anything changed. False
+  // once the window was closed.
+  bool step(int maxWaitMs = -1);
+  void handle(const SDL_Event& ev);
+
+  // Called once, right after the first frame is presented.
+  std::function<void()> onFirstPresent;
+  const Letterbox& letterbox() const { return lb_; }
+  int framesPresented() const { return presented_; }
+  SDL_Window* window() const { return window_; }
+
+ private:
+  void relayout();
+  void pointerDown(float px, float py);
+  void pointerMove(float px, float py);
+  void pointerUp(float px, float py);
+  void draw();
+
+  eng::Engine& e_;
+  SdlAlerts* alerts_;
+  std::string root_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+  Letterbox lb_;
+  float pixelsPerPoint_ = 1;  // drawable pixels per window coordinate
+  bool quit_ = false;
+  bool dirty_ = true;
+  uint64_t drawnSig_ = 0;
+  int presented_ = 0;
+  // The finger the game follows: the mouse, or one touch-screen finger.
+  enum class Pointer { None, Mouse, Finger, Ignored, Modal } pointer_ = Pointer::None;
+  int64_t fingerId_ = 0;
+  uint64_t lastMs_ = 0;
+  eng::Ticks fedUnits_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,217 @@
+#include "desktop/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace desktop {
+
+std::optional<int> idleWait(const eng::Clock& clock, eng::Ticks fedUnits) {
+  eng::Ticks nextTick;  // clock time at which the next useful frame runs
+  if (clock.animating()) {
+    nextTick = clock.now() + eng::kUnitsPerFrame;
+  } else if (auto due = clock.nextTimerDue()) {
+    eng::Ticks frames = std::max<eng::Ticks>(1, (*due - clock.now() + eng::kUnitsPerFrame - 1) / eng::kUnitsPerFrame);
+    nextTick = clock.now() + frames * eng::kUnitsPerFrame;
+  } else {
+    return std::nullopt;
+  }
+  eng::Ticks units = std::max<eng::Ticks>(0, nextTick - fedUnits);
+  return static_cast<int>((units + eng::kUnitsPerMs - 1) / eng::kUnitsPerMs);
+}
+
+GameWindow::GameWindow(eng::Engine& e, SdlAlerts* alerts, std::string assetRoot)
+    : e_(e), alerts_(alerts), root_(std::move(assetRoot)) {}
+
+GameWindow::~GameWindow() {
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool GameWindow::open(std::string& err, int width, int height) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Touch screens send finger events; the mouse copies of them are dropped below.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  window_ = SDL_CreateWindow("Tovalune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    err = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    err = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  painter_ = std::make_unique<Painter>(renderer_, root_);
+  relayout();
+  lastMs_ = SDL_GetTicks64();
+  fedUnits_ = e_.clock.now();
+  return true;
+}
+
+void GameWindow::relayout() {
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  pixelsPerPoint_ = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1;
+  lb_ = fitContent(pw, ph);
+  e_.screenScale = lb_.scale;
+  dirty_ = true;
+}
+
+void GameWindow::run() {
+  while (step()) {
+  }
+}
+
+bool GameWindow::step(int maxWaitMs) {
+  if (quit_) return false;
+  if (alerts_) {
+    const bool wasWaiting = alerts_->isOpen() && !alerts_->inWindow();
+    alerts_->pump(window_);
+    // Time spent in a native dialog is not game time.
+    if (wasWaiting && !alerts_->inWindow()) lastMs_ = SDL_GetTicks64();
+  }
+  std::optional<int> wait = idleWait(e_.clock, fedUnits_);
+  if (dirty_) wait = 0;
+  if (maxWaitMs >= 0) wait = wait ? std::min(*wait, maxWaitMs) : maxWaitMs;
+  SDL_Event ev;
+  bool got = wait ? SDL_WaitEventTimeout(&ev, *wait) != 0 : SDL_WaitEvent(&ev) != 0;
+  if (got) {
+    handle(ev);
+    while (SDL_PollEvent(&ev)) handle(ev);
+  }
+
+  // Wall time drives the clock; a stall longer than what we meant to wait
+  // (a dragged window, a busy machine) is not caught up on.
+  const uint64_t now = SDL_GetTicks64();
+  uint64_t delta = now - lastMs_;
+  lastMs_ = now;
+  const uint64_t limit = static_cast<uint64_t>(std::max(wait.value_or(0), 0)) + 100;
+  delta = std::min(delta, limit);
+  e_.advance(static_cast<int>(delta));
+  fedUnits_ = std::max(fedUnits_ + static_cast<eng::Ticks>(delta) * eng::kUnitsPerMs, e_.clock.now());
+
+  if (e_.device().exitRequested) quit_ = true;
+  if (!quit_) draw();
+  return !quit_;
+}
+
+void GameWindow::draw() {
+  const eng::AlertRequest* modal = alerts_ ? alerts_->inWindow() : nullptr;
+  const uint64_t sig = Painter::signature(e_, modal);
+  if (!dirty_ && sig == drawnSig_) return;
+  painter_->draw(e_, lb_, modal);
+  SDL_RenderPresent(renderer_);
+  drawnSig_ = sig;
+  dirty_ = false;
+  if (++presented_ == 1 && onFirstPresent) onFirstPresent();
+}
+
+void GameWindow::pointerDown(float px, float py) {
+  auto p = toContent(lb_, px, py);
+  if (!p) {
+    pointer_ = Pointer::Ignored;  // pressed in the margin
+    return;
+  }
+  if (alerts_ && alerts_->inWindow()) {
+    pointer_ = Pointer::Modal;
+    return;
+  }
+  // Web views lie over the game and keep their touches.
+  for (const auto& w : e_.web().all())
+    if (w && !w->removed && p->x >= w->left && p->y >= w->top && p->x < w->left + w->width &&
+        p->y < w->top + w->height) {
+      pointer_ = Pointer::Ignored;
+      return;
+    }
+  e_.press(p->x, p->y);
+}
+
+void GameWindow::pointerMove(float px, float py) {
+  if (pointer_ != Pointer::Mouse && pointer_ != Pointer::Finger) return;
+  ContentPoint p = toContentClamped(lb_, px, py);
+  e_.move(p.x, p.y);
+}
+
+void GameWindow::pointerUp(float px, float py) {
+  if (pointer_ == Pointer::Modal) {
+    if (auto p = toContent(lb_, px, py)) alerts_->tap(p->x, p->y);
+  } else if (pointer_ == Pointer::Mouse || pointer_ == Pointer::Finger) {
+    ContentPoint p = toContentClamped(lb_, px, py);
+    e_.release(p.x, p.y);
+  }
+  pointer_ = Pointer::None;
+}
+
+void GameWindow::handle(const SDL_Event& ev) {
+  int pw = 0, ph = 0;
+  switch (ev.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
+        relayout();
+      else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN)
+        dirty_ = true;
+      else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST &&
+               (pointer_ == Pointer::Mouse || pointer_ == Pointer::Finger)) {
+        e_.touch(eng::Phase::Cancelled, 0, 0);
+        pointer_ = Pointer::None;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+      if (pointer_ != Pointer::None) break;
+      pointer_ = Pointer::Mouse;
+      pointerDown(static_cast<float>(ev.button.x) * pixelsPerPoint_, static_cast<float>(ev.button.y) * pixelsPerPoint_);
+      break;
+    case SDL_MOUSEMOTION:
+      if (ev.motion.which == SDL_TOUCH_MOUSEID || pointer_ != Pointer::Mouse) break;
+      pointerMove(static_cast<float>(ev.motion.x) * pixelsPerPoint_, static_cast<float>(ev.motion.y) * pixelsPerPoint_);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+      if (pointer_ == Pointer::Finger || pointer_ == Pointer::None) break;
+      pointerUp(static_cast<float>(ev.button.x) * pixelsPerPoint_, static_cast<float>(ev.button.y) * pixelsPerPoint_);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+      const float px = ev.tfinger.x * static_cast<float>(pw), py = ev.tfinger.y * static_cast<float>(ph);
+      if (ev.type == SDL_FINGERDOWN) {
+        if (pointer_ != Pointer::None) break;  // one finger at a time
+        pointer_ = Pointer::Finger;
+        fingerId_ = ev.tfinger.fingerId;
+        pointerDown(px, py);
+      } else if (ev.tfinger.fingerId == fingerId_ && pointer_ != Pointer::Mouse && pointer_ != Pointer::None) {
+        if (ev.type == SDL_FINGERMOTION)
+          pointerMove(px, py);
+        else
+          pointerUp(px, py);
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (ev.key.repeat) break;
+      if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
+        if (alerts_ && alerts_->inWindow()) {
+          if (ev.type == SDL_KEYDOWN) alerts_->answer(std::nullopt);  // back dismisses an alert
+          break;
+        }
+        e_.key("back", ev.type == SDL_KEYDOWN ? "down" : "up");
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace desktop
