@@ -17,22 +17,13 @@ struct ClearedTavernDoor : eng::View {
   void exit() override { game::initSaveDataT::tavernInit(); }
 };
 
-void intoTavern(Title& t) {
-  t.toIdle();
-  ASSERT_TRUE(t.h.tapName("stageTavern"));
-  ASSERT_TRUE(t.h.tapName("door"));
-  t.at(t.now() + 4300);
-  ASSERT_EQ(t.h.currentName(), "scene.tavern.Tavern_Main");
-}
-
 }  // namespace
 
 TEST(TitleRecords, ReadsTheRecordTheLeavingViewHasJustWritten) {
   Title t;
-  intoTavern(t);
+  t.intoTavern();
   EXPECT_EQ((*t.h.readSave("tavernData"))["game_joutai"], 0);  // not written yet
-  t.h.engine().scenes.gotoScene("scene.Opening");
-  t.rebuilt();
+  t.backToTitle();
   EXPECT_EQ(t.view()->tavernData["game_joutai"], 1);
   t.toIdle();
   ASSERT_TRUE(t.h.tapName("door"));  // the tavern is still chosen: it was saved
@@ -42,12 +33,11 @@ TEST(TitleRecords, ReadsTheRecordTheLeavingViewHasJustWritten) {
 
 TEST(TitleRecords, AfterAClearNoContinueQuestion) {
   Title t;
-  intoTavern(t);
+  t.intoTavern();
   t.h.engine().scenes.registerView("test.clearedDoor", [] { return std::make_unique<ClearedTavernDoor>(); });
   t.h.engine().scenes.gotoScene("test.clearedDoor");
   EXPECT_EQ((*t.h.readSave("tavernData"))["game_joutai"], 1);
-  t.h.engine().scenes.gotoScene("scene.Opening");
-  t.rebuilt();
+  t.backToTitle();
   t.toIdle();
   ASSERT_TRUE(t.h.tapName("door"));
   EXPECT_TRUE(t.h.alerts().shown.empty());

@@ -73,6 +73,20 @@ class Title {
   // The title answers touches once its white cover is gone.
   void toIdle() { at(view() && view()->firstArrival ? 7500 : 3500); }
 
+  // From the idle title through the door into the tavern (not in progress).
+  void intoTavern() {
+    toIdle();
+    EXPECT_TRUE(h.tapName("stageTavern"));
+    EXPECT_TRUE(h.tapName("door"));
+    at(now() + 4300);
+    EXPECT_EQ(h.currentName(), "scene.tavern.Tavern_Main");
+  }
+  // Enters the title again from the shown view and times from that build.
+  void backToTitle() {
+    h.engine().scenes.gotoScene("scene.Opening");
+    rebuilt();
+  }
+
  private:
   static gametest::HarnessOptions withoutStart(gametest::HarnessOptions o) {
     o.start = false;

@@ -28,14 +28,9 @@ void checkTable(Title& t, const std::vector<AlphaAt>& rows) {
 // A title entered again from a stage view, re-timed from that build; gives
 // the number of sounds played before it.
 size_t returnToTitle(Title& t) {
-  t.toIdle();
-  EXPECT_TRUE(t.h.tapName("stageTavern"));
-  EXPECT_TRUE(t.h.tapName("door"));
-  t.at(t.now() + 4400);
-  EXPECT_EQ(t.h.currentName(), "scene.tavern.Tavern_Main");
+  t.intoTavern();
   const size_t before = t.h.audio().plays.size();
-  t.h.engine().scenes.gotoScene("scene.Opening");
-  t.rebuilt();
+  t.backToTitle();
   return before;
 }
 
