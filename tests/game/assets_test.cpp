@@ -79,8 +79,8 @@ Size imageSize(const fs::path& p) {
   return {};
 }
 
-// The width/height attributes of an SVG's root element.
-Size svgSize(const std::string& text) {
+// The width/height attributes of an SVG's root element, times the scale, halves rounded up.
+Size svgSize(const std::string& text, int scale) {
   std::smatch svg, w, h;
   static const std::regex root("<svg\\b[^>]*>");
   static const std::regex width("\\swidth=\"([0-9.]+)");
@@ -88,7 +88,7 @@ Size svgSize(const std::string& text) {
   if (!std::regex_search(text, svg, root)) return {};
   std::string tag = svg.str();
   if (!std::regex_search(tag, w, width) || !std::regex_search(tag, h, height)) return {};
-  return {int(std::lround(std::stod(w[1]))), int(std::lround(std::stod(h[1])))};
+  return {int(std::lround(scale * std::stod(w[1]))), int(std::lround(scale * std::stod(h[1])))};
 }
 
 // Every picture source, by the game's path without extension -> (source, extension).
@@ -139,14 +139,15 @@ TEST(Assets, EveryPictureSourceGivesBothSizes) {
   EXPECT_TRUE(generated.count("img/suuji/suuji_9"));
   sources.merge(generated);
   for (auto& [path, src] : sources) {
-    Size want = svgSize(slurp(src.first));
+    std::string svg = slurp(src.first);
+    Size want = svgSize(svg, 1), want2 = svgSize(svg, 2);
     ASSERT_GT(want.w, 0) << src.first << " has no width/height";
     Size one = imageSize(assetDir() / (path + "." + src.second));
     Size two = imageSize(assetDir() / (path + "@2x." + src.second));
     EXPECT_EQ(one.w, want.w) << path;
     EXPECT_EQ(one.h, want.h) << path;
-    EXPECT_EQ(two.w, 2 * want.w) << path << "@2x";
-    EXPECT_EQ(two.h, 2 * want.h) << path << "@2x";
+    EXPECT_EQ(two.w, want2.w) << path << "@2x";
+    EXPECT_EQ(two.h, want2.h) << path << "@2x";
   }
 }
 
