@@ -198,6 +198,7 @@ int runWindow(const Options& o) {
     svc.device = std::move(device);
     eng::Engine engine(std::move(svc), o.seed ? *o.seed : std::random_device{}());
 
+    if (timing()) std::cerr << "timing: services up after " << msSinceStart() << " ms\n";
     desktop::GameWindow win(engine, alertsPtr, o.assets);
     std::string err;
     if (!win.open(err)) {
@@ -207,8 +208,10 @@ int runWindow(const Options& o) {
       if (timing()) {
         win.onFirstPresent = [] { std::cerr << "timing: first frame presented after " << msSinceStart() << " ms\n"; };
       }
+      if (timing()) std::cerr << "timing: window open after " << msSinceStart() << " ms\n";
       game::registerModules();
       game::startUp();
+      if (timing()) std::cerr << "timing: game started after " << msSinceStart() << " ms\n";
       win.run();
     }
   }

@@ -103,7 +103,7 @@ std::vector<std::string> wrapText(const std::string& text, float maxWidth,
 
 std::optional<FontFile> findJapaneseFont() {
   if (!FcInit()) return std::nullopt;
-  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=ja"));
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK JP,IPAGothic,sans-serif:lang=ja"));
   if (!pat) return std::nullopt;
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
