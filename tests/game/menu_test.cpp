@@ -250,7 +250,9 @@ TEST_P(MenuCloser, ClosesTheBoard) {
   EXPECT_EQ(menu().boardState(), Board::Closed);
   EXPECT_FALSE(G().isViewMunu);
   EXPECT_FALSE(h.web().byName("bbsWeb"));
-  if (board) EXPECT_TRUE(board->removed);
+  if (board) {
+    EXPECT_TRUE(board->removed);
+  }
   EXPECT_FALSE(h.engine().findTouchable("bbsAtelier"));
   EXPECT_FALSE(h.engine().findTouchable("boardCover"));
   if (GetParam().web) {
