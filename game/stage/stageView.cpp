@@ -46,6 +46,7 @@ void StageView::create(const eng::SceneParams& p) {
 }
 
 void StageView::exit() {
+  leaving();
   // A freeze cut short by leaving must not strand the shared buttons at 0.
   if (frozen_ && !finalFreeze_) {
     sharedSet(G().backToOpeningButton, kShownAlpha);
@@ -93,23 +94,26 @@ void StageView::showIf(const eng::Obj& o, bool shown) {
 
 // ---- tap zones ----
 
-eng::Obj StageView::zone(const std::string& name, Box box, std::function<void()> onRelease) {
+eng::Obj StageView::zoneButton(const std::string& name, Box box, eng::TouchHandler handler) {
   eng::Obj z = eng::newButton({.image = kZonePicture,
                                .left = box.left,
                                .top = box.top,
                                .width = box.width,
                                .height = box.height,
                                .name = name,
-                               .handler =
-                                   [fn = std::move(onRelease)](const eng::TouchEvent& e) {
-                                     // A zone hidden while the finger was down stays quiet.
-                                     if (e.phase == eng::Phase::Ended && e.target->takesInput()) fn();
-                                     return true;
-                                   }},
+                               .handler = std::move(handler)},
                               group);
   z->rotation = box.rotation;
   zones_.push_back(z);
   return z;
+}
+
+eng::Obj StageView::zone(const std::string& name, Box box, std::function<void()> onRelease) {
+  return zoneButton(name, box, [fn = std::move(onRelease)](const eng::TouchEvent& e) {
+    // A zone hidden while the finger was down stays quiet.
+    if (e.phase == eng::Phase::Ended && e.target->takesInput()) fn();
+    return true;
+  });
 }
 
 eng::Obj StageView::zoneTo(const std::string& name, Box box, const std::string& scene) {
@@ -119,37 +123,25 @@ eng::Obj StageView::zoneTo(const std::string& name, Box box, const std::string& 
 eng::Obj StageView::pressZone(const std::string& name, Box box,
                               std::function<Hold(const eng::TouchEvent&)> onPress) {
   auto held = std::make_shared<Hold>();
-  eng::Obj z = eng::newButton(
-      {.image = kZonePicture,
-       .left = box.left,
-       .top = box.top,
-       .width = box.width,
-       .height = box.height,
-       .name = name,
-       .handler =
-           [fn = std::move(onPress), held](const eng::TouchEvent& e) {
-             switch (e.phase) {
-               case eng::Phase::Began:
-                 *held = fn(e);
-                 break;
-               case eng::Phase::Moved:
-                 if (held->moved) held->moved(e);
-                 break;
-               case eng::Phase::Ended:
-               case eng::Phase::Cancelled: {
-                 Hold h = std::move(*held);  // the touch is over: nothing of it runs again
-                 *held = {};
-                 if (e.phase == eng::Phase::Ended && h.released) h.released(e);
-                 if (h.ended) h.ended();
-                 break;
-               }
-             }
-             return true;
-           }},
-      group);
-  z->rotation = box.rotation;
-  zones_.push_back(z);
-  return z;
+  return zoneButton(name, box, [fn = std::move(onPress), held](const eng::TouchEvent& e) {
+    switch (e.phase) {
+      case eng::Phase::Began:
+        *held = fn(e);
+        break;
+      case eng::Phase::Moved:
+        if (held->moved) held->moved(e);
+        break;
+      case eng::Phase::Ended:
+      case eng::Phase::Cancelled: {
+        Hold h = std::move(*held);  // the touch is over: nothing of it runs again
+        *held = {};
+        if (e.phase == eng::Phase::Ended && h.released) h.released(e);
+        if (h.ended) h.ended();
+        break;
+      }
+    }
+    return true;
+  });
 }
 
 eng::Obj StageView::backArrow(const std::string& parentScene, float alpha) {

@@ -77,6 +77,8 @@ class StageView : public eng::View {
  protected:
   // The view's own build; the record is in place.
   virtual void build() = 0;
+  // Runs first when the view is left, before the record is written.
+  virtual void leaving() {}
 
   const Stage& stage;
   eng::Record record;
@@ -165,6 +167,7 @@ class StageView : public eng::View {
 
  private:
   void hideStrip();
+  eng::Obj zoneButton(const std::string& name, Box box, eng::TouchHandler handler);
   std::vector<eng::Obj> zones_;
   eng::Obj backArrow_;
   bool frozen_ = false, finalFreeze_ = false, panelStays_ = false;
