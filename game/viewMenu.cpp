@@ -14,15 +14,24 @@ constexpr float kSlideFromY = 30;  // the menu slides in from 30 units above its
 constexpr int kSlideMs = 100;
 constexpr int kReturnMs = 1000;
 
-eng::Obj swallowingCover(float left, float top) {
-  auto r = eng::newRect(480, 320, {0, 0, 0});
-  r->setAnchor(eng::Anchor::TopLeft);
-  r->x = left;
-  r->y = top;
-  r->alpha = 0.6f;
-  r->onTouch = [](const eng::TouchEvent&) { return true; };
-  r->onTap = [](const eng::TapEvent&) { return true; };
-  return r;
+// One of the menu's two buttons, at the given top inside the menu.
+void menuButton(const eng::Obj& menu, const char* image, float top, const char* name, void (ViewMenu::*action)(),
+                ViewMenu* self) {
+  const std::string img = image;
+  eng::newButton({.image = "img/menu/" + img + ".png",
+                  .pressed = "img/menu/" + img + "_over.png",
+                  .left = 0,
+                  .top = top,
+                  .width = kButton,
+                  .height = kButton,
+                  .name = name,
+                  .handler =
+                      [self, action](const eng::TouchEvent& e) {
+                        if (e.phase == eng::Phase::Ended) (self->*action)();
+                        return true;
+                      }},
+                 menu)
+      ->alpha = 0.8f;
 }
 
 }  // namespace
@@ -36,34 +45,8 @@ void ViewMenu::build() {
   g->x = shownX();
   g->y = shownY() - kSlideFromY;
   g->alpha = 0;
-  eng::newButton({.image = "img/menu/menu_001.png",
-                  .pressed = "img/menu/menu_001_over.png",
-                  .left = 0,
-                  .top = 0,
-                  .width = kButton,
-                  .height = kButton,
-                  .name = "menuReturn",
-                  .handler =
-                      [this](const eng::TouchEvent& e) {
-                        if (e.phase == eng::Phase::Ended) onReturnRelease();
-                        return true;
-                      }},
-                 g)
-      ->alpha = 0.8f;
-  eng::newButton({.image = "img/menu/bbs_001.png",
-                  .pressed = "img/menu/bbs_001_over.png",
-                  .left = 0,
-                  .top = kButton,
-                  .width = kButton,
-                  .height = kButton,
-                  .name = "menuBoard",
-                  .handler =
-                      [this](const eng::TouchEvent& e) {
-                        if (e.phase == eng::Phase::Ended) onBoardRelease();
-                        return true;
-                      }},
-                 g)
-      ->alpha = 0.8f;
+  menuButton(g, "menu_001", 0, "menuReturn", &ViewMenu::onReturnRelease, this);
+  menuButton(g, "bbs_001", kButton, "menuBoard", &ViewMenu::onBoardRelease, this);
   // Covers the screen exactly while the menu stands at its place; the road
   // to the title fades it in.
   G().white_back = eng::newButton({.image = "img/white_back.jpg",
@@ -155,7 +138,7 @@ void ViewMenu::onBoardRelease() {
 void ViewMenu::openBoard(const std::string& url) {
   if (boardButtons_) boardButtons_->remove();
   boardButtons_ = nullptr;
-  boardCover_ = swallowingCover(-shownX(), -shownY());
+  boardCover_ = boardCover(-shownX(), -shownY());
   boardCover_->name = "boardCover";
   if (g) g->insertAt(0, boardCover_);
   boardWeb_ = eng::E().web().create(70, 0, 410, 270);

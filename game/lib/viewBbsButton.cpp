@@ -6,19 +6,25 @@
 
 namespace game {
 
+eng::Obj boardCover(float left, float top) {
+  auto r = eng::newRect(480, 320, {0, 0, 0});
+  r->setAnchor(eng::Anchor::TopLeft);
+  r->x = left;
+  r->y = top;
+  r->alpha = 0.6f;
+  r->onTouch = [](const eng::TouchEvent&) { return true; };
+  r->onTap = [](const eng::TapEvent&) { return true; };
+  return r;
+}
+
 eng::Obj viewBbsButton(Point menuPlace, std::function<void(const std::string& url)> choose) {
   auto group = eng::newGroup();
   group->name = "bbsButtons";
 
   // The cover lies over the whole screen, wherever the menu stands.
-  auto cover = eng::newRect(480, 320, {0, 0, 0}, 255, group);
+  auto cover = boardCover(-menuPlace.x, -menuPlace.y);
   cover->name = "bbsCover";
-  cover->setAnchor(eng::Anchor::TopLeft);
-  cover->x = -menuPlace.x;
-  cover->y = -menuPlace.y;
-  cover->alpha = 0.6f;
-  cover->onTouch = [](const eng::TouchEvent&) { return true; };
-  cover->onTap = [](const eng::TapEvent&) { return true; };
+  group->insert(cover);
 
   struct Row {
     const char* name;
