@@ -470,8 +470,8 @@ def painting_obj():
            P([(90, 200), (170, 170), (250, 190), (330, 165), (390, 185), (390, 230), (90, 230)], "#b9c79a", None),
            PATH("M92,176 Q200,160 300,170 T388,160", "none", WOOD_D, 6)]
     for i, f in enumerate(BIRDS):
-        x = 125 + i * 39
-        out.append(bird(x, 166 - 0.7 * i - 13 + (3 if i in (2, 5) else 0), 0.55, f))
+        x = 122 + i * 40
+        out.append(bird(x, 166 - 0.7 * i - 16 + (4 if i % 2 else 0), 0.68, f))
     return "".join(out)
 
 
@@ -1161,12 +1161,13 @@ def ornate_key(cx, cy, s):
     return "".join(out)
 
 
-def plain_key(cx, cy, s):
+def plain_key(cx, cy, s, thick=False):
     """The small iron key: ring bow, short bit; about 140 x 50 at s = 1."""
-    return (C(cx - 44 * s, cy, 24 * s, IRON_L, OUTL, 3) + C(cx - 44 * s, cy, 12 * s, "none", OUTL, 3)
-            + R(cx - 22 * s, cy - 6 * s, 86 * s, 12 * s, IRON_L, OUTL, 3, rx=3 * s)
-            + P([(cx + 40 * s, cy + 4 * s), (cx + 64 * s, cy + 4 * s), (cx + 64 * s, cy + 26 * s), (cx + 52 * s, cy + 26 * s),
-                 (cx + 52 * s, cy + 16 * s), (cx + 40 * s, cy + 16 * s)], IRON_L, OUTL, 3))
+    k, sw = "#a9b1ba", (7 if thick else 3)
+    return (C(cx - 44 * s, cy, 24 * s, k, OUTL, sw) + C(cx - 44 * s, cy, 10 * s, "#3a3a40", OUTL, sw)
+            + R(cx - 22 * s, cy - 8 * s, 86 * s, 16 * s, k, OUTL, sw, rx=3 * s)
+            + P([(cx + 40 * s, cy + 4 * s), (cx + 64 * s, cy + 4 * s), (cx + 64 * s, cy + 28 * s), (cx + 52 * s, cy + 28 * s),
+                 (cx + 52 * s, cy + 18 * s), (cx + 40 * s, cy + 18 * s)], k, OUTL, sw))
 
 
 def memo_sheet(w, h, detail=True):
@@ -1411,13 +1412,13 @@ def out_items():
     both("item_key_mini.png", "item_key_b.png",
          lambda z: G(ornate_key(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 160}) rotate(-30)"))
     both("item_minimini_key.png", "item_mini_key_b.png",
-         lambda z: G(plain_key(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 150}) rotate(-30)"))
+         lambda z: G(plain_key(0, 0, 1, thick=z < 60), f"translate({z / 2 + (z * 0.04 if z < 60 else 0)} {z / 2}) scale({z / (128 if z < 60 else 160)}) rotate(-30)"))
     both("item_mini_sukureipa.png", "item_sukureipa_b.png",
          lambda z: G(scraper_shape(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 88}) rotate(-35)"))
     both("item_mini_brush.png", "item_brush_b.png",
-         lambda z: G(brush_shape(-20, -93, 40, 186), f"translate({z / 2} {z / 2}) scale({z / 200}) rotate(40)"))
+         lambda z: G(brush_shape(-20, -93, 40, 186), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"))
     both("item_mini_water_brush.png", "item_water_brush_b.png",
-         lambda z: G(brush_shape(-20, -93, 40, 186, wet=True), f"translate({z / 2} {z / 2}) scale({z / 200}) rotate(40)"))
+         lambda z: G(brush_shape(-20, -93, 40, 186, wet=True), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"))
     item("item_mini_book.png", 48, book_cover(48, 48))
     save("item_book_b.png", 270, 180, book_cover(270, 180))
     save("item_book_open_ana_b.png", 270, 180, spread(left=hollow_page(False), right=text_lines(PW, PH, 9, 2)))
