@@ -126,6 +126,7 @@ std::optional<FontFile> findJapaneseFont() {
     FcFontSetDestroy(set);
   }
   FcPatternDestroy(pat);
+  FcFini();  // nothing else here uses fontconfig; let it free its tables
   if (!found && first) std::cerr << "text: no font with Japanese glyphs, using " << first->path << "\n";
   return found ? found : first;
 }
