@@ -86,6 +86,10 @@ eng::Obj StageView::picture(const std::string& path, float left, float top, floa
   return o;
 }
 
+eng::Obj StageView::picture(const std::string& path, const Box& at, bool shown) {
+  return picture(path, at.left, at.top, at.width, at.height, shown);
+}
+
 eng::Obj StageView::background(const std::string& path) { return picture(path, 0, 0, G().W, G().H); }
 
 void StageView::showIf(const eng::Obj& o, bool shown) {
@@ -118,6 +122,13 @@ eng::Obj StageView::zone(const std::string& name, Box box, std::function<void()>
 
 eng::Obj StageView::zoneTo(const std::string& name, Box box, const std::string& scene) {
   return zone(name, box, [this, scene] { go(scene); });
+}
+
+eng::Obj StageView::button(const std::string& name, const std::string& img, Box box,
+                           std::function<void()> onRelease) {
+  eng::Obj b = zone(name, box, std::move(onRelease));
+  b->path = img;
+  return b;
 }
 
 eng::Obj StageView::pressZone(const std::string& name, Box box,
@@ -217,14 +228,18 @@ void StageView::unlock(int firstChannel) {
 
 void StageView::wrongKey(float offset) { message("ここの鍵では無いようだ", offset); }
 
-void StageView::useUp(int slot, bool showPanel) {
+void StageView::useUp(int slot, bool panelAgain) {
   item(slot) = 0;
   if (!panelShown()) return;
-  if (showPanel) {
-    panel()->view();
+  if (panelAgain) {
+    showPanel();
   } else {
     panel()->hide();
   }
+}
+
+void StageView::showPanel() {
+  if (panelShown()) panel()->view();
 }
 
 Hold StageView::rattle(const eng::Obj& ajar, std::initializer_list<Rattle> sounds) {

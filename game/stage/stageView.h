@@ -93,6 +93,7 @@ class StageView : public eng::View {
 
   // Pictures in the view group, by their top-left corner.
   eng::Obj picture(const std::string& path, float left, float top, float w, float h, bool shown = true);
+  eng::Obj picture(const std::string& path, const Box& at, bool shown = true);  // at the box (no turn)
   eng::Obj background(const std::string& path);  // full screen
   static void showIf(const eng::Obj& o, bool shown);
 
@@ -104,6 +105,8 @@ class StageView : public eng::View {
   // Tap zones ("img/sikaku.png"). A hidden zone takes no touch.
   eng::Obj zone(const std::string& name, Box box, std::function<void()> onRelease);
   eng::Obj zoneTo(const std::string& name, Box box, const std::string& scene);  // leads to a view
+  // A picture that is its own tap zone, acting on release.
+  eng::Obj button(const std::string& name, const std::string& img, Box box, std::function<void()> onRelease);
   eng::Obj pressZone(const std::string& name, Box box, std::function<Hold(const eng::TouchEvent&)> onPress);
   // The back arrow ("backArrow"), on release to the parent view; alpha < 0: the stage's.
   eng::Obj backArrow(const std::string& parentScene, float alpha = -1);
@@ -127,6 +130,9 @@ class StageView : public eng::View {
   void wrongKey(float offset);  // "ここの鍵では無いようだ"
   // A used-up item leaves the panel; the panel shows the rest again, or hides.
   void useUp(int slot, bool showPanel = true);
+  // The panel shown again with the record's items (selection cleared), or hidden.
+  void showPanel();
+  void hidePanel() { hideStrip(); }
 
   // Lock rattle: each sound on its rotation, then the ajar picture while held.
   struct Rattle {
