@@ -1,5 +1,7 @@
 #include "stage/stageView.h"
 
+#include <algorithm>
+
 #include "data/stageRecord.h"
 #include "getItemPanelGroup.h"
 #include "lib/birdBox.h"
@@ -94,6 +96,14 @@ eng::Obj StageView::background(const std::string& path) { return picture(path, 0
 
 void StageView::showIf(const eng::Obj& o, bool shown) {
   if (o) o->visible = shown;
+}
+
+void StageView::placeAbove(const eng::Obj& o, const eng::Obj& below) {
+  eng::DisplayObject* g = below ? below->parent() : nullptr;
+  if (!g || !o || o == below) return;
+  const auto& kids = g->children();
+  const auto at = std::find(kids.begin(), kids.end(), below) - kids.begin();
+  g->insertAt(static_cast<size_t>(at) + 1, o);
 }
 
 // ---- tap zones ----

@@ -96,6 +96,8 @@ class StageView : public eng::View {
   eng::Obj picture(const std::string& path, const Box& at, bool shown = true);  // at the box (no turn)
   eng::Obj background(const std::string& path);  // full screen
   static void showIf(const eng::Obj& o, bool shown);
+  // Restacks `o` directly above `below`, in below's group.
+  static void placeAbove(const eng::Obj& o, const eng::Obj& below);
 
   // Change of view: panel and menu hide, the target gets the record.
   void go(const std::string& scene, int crossFadeMs = 0);
