@@ -1,8 +1,69 @@
+// The wall clock and the drawer beneath it. Until the hands are set the face
+// leads to its close-up and the drawer only rattles; once they are, the face
+// shows the set time and the drawer opens on the side-table key.
+#include "scene/antique/antiqueStage.h"
 #include "scene/antique/views.h"
 
 namespace game::antique {
 
-// Stand-in until this view is built.
-std::unique_ptr<eng::View> makeAntique_Clock() { return makeStandIn("scene.antique.Antique_Right"); }
+namespace {
+
+using stage::Box;
+using stage::Hold;
+
+class Antique_Clock : public AntiqueView {
+  static constexpr Box kFace{180, 35, 120, 120};
+  static constexpr Box kDrawerPicture{168, 200, 144, 72};
+  static constexpr Box kKey{212, 214, 56, 24};
+  static constexpr Box kDrawer{185, 210, 110, 48};
+  static constexpr Box kDrawerFront{178, 240, 124, 30};
+
+  stage::Rotation rattleClick{11, 15};
+  eng::Obj drawerOpen, key, drawer, drawerFront;
+
+  bool handsSet() const { return num("clock_key") == 1; }
+
+  void build() override {
+    background("img/antique/antique_clock.jpg");
+    pic("faceSolved", "img/antique/antique_clock_seikai.jpg", kFace, handsSet());
+    eng::Obj ajar = pic("drawerAjar", "img/antique/antique_clock_hikidasi_akanai.jpg", kDrawerPicture, false);
+    drawerOpen = pic("drawerOpen", "img/antique/antique_clock_open.jpg", kDrawerPicture, false);
+
+    eng::Obj face = zoneTo("face", kFace, scene("Antique_Clock_Up"));
+    showIf(face, !handsSet());
+    drawer = pressZone("drawer", kDrawer, [this, ajar](const eng::TouchEvent&) -> Hold {
+      if (!handsSet()) return rattle(ajar, {{snd().woodbox_tyotto_open_sound, &rattleClick}});
+      openDrawer();
+      return {};
+    });
+    drawerFront = zone("drawerFront", kDrawerFront, [this] { shutDrawer(); });
+    showIf(drawerFront, false);
+    key = button("key", "img/antique/antique_clock_key.jpg", kKey, [this] {
+      pickUp({.slot = kSideTableKey, .flag = "item_key", .closeUp = "img/antique/item_key_b.png"}, {key});
+    });
+    showIf(key, false);
+    backArrow(scene("Antique_Right"));
+  }
+
+  void openDrawer() {
+    game::play(snd().woodbox_open_sound, 2);
+    showIf(drawerOpen, true);
+    showIf(drawer, false);
+    showIf(drawerFront, true);
+    showIf(key, num("item_key") == 0);
+  }
+
+  void shutDrawer() {
+    game::play(snd().woodbox_close_sound, 3);
+    showIf(drawerOpen, false);
+    showIf(key, false);
+    showIf(drawerFront, false);
+    showIf(drawer, true);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<eng::View> makeAntique_Clock() { return std::make_unique<Antique_Clock>(); }
 
 }  // namespace game::antique
