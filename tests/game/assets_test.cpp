@@ -8,40 +8,21 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "asset_tree.h"
 #include "sounds.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-fs::path sourceDir() {
-  const char* s = std::getenv("TOVALUNE_SOURCE_DIR");
-  return s ? fs::path(s) : fs::path();
-}
-
-fs::path assetDir() {
-#ifdef TOVALUNE_ASSET_DIR
-  return fs::path(TOVALUNE_ASSET_DIR);
-#else
-  return {};
-#endif
-}
-
-#define REQUIRE_BUILT_ASSETS()                                                   \
-  if (assetDir().empty() || !fs::exists(assetDir() / ".manifest.json"))         \
-  GTEST_SKIP() << "asset tree not built (cmake --build <dir> --target assets)"
+using assettree::assetDir;
+using assettree::slurp;
+using assettree::sourceDir;
 
 std::set<std::string> recipeNames() {
   std::set<std::string> names;
@@ -79,16 +60,30 @@ Size imageSize(const fs::path& p) {
   return {};
 }
 
+// A number attribute (` name="12.5"`) inside one tag; -1 when absent.
+double attribute(const std::string& tag, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  size_t at = tag.find(key);
+  if (at == std::string::npos) return -1;
+  size_t start = at + key.size(), end = tag.find_first_not_of("0123456789.", start);
+  if (end == start || end == std::string::npos) return -1;
+  return std::stod(tag.substr(start, end - start));
+}
+
 // The width/height attributes of an SVG's root element, times the scale, halves rounded up.
 Size svgSize(const std::string& text, int scale) {
-  std::smatch svg, w, h;
-  static const std::regex root("<svg\\b[^>]*>");
-  static const std::regex width("\\swidth=\"([0-9.]+)");
-  static const std::regex height("\\sheight=\"([0-9.]+)");
-  if (!std::regex_search(text, svg, root)) return {};
-  std::string tag = svg.str();
-  if (!std::regex_search(tag, w, width) || !std::regex_search(tag, h, height)) return {};
-  return {int(std::lround(scale * std::stod(w[1]))), int(std::lround(scale * std::stod(h[1])))};
+  size_t open = text.find("<svg");
+  while (open != std::string::npos && open + 4 < text.size() && !std::isspace(uint8_t(text[open + 4])))
+    open = text.find("<svg", open + 4);
+  if (open == std::string::npos) return {};
+  size_t close = text.find('>', open);
+  if (close == std::string::npos) return {};
+  std::string tag = text.substr(open, close - open);
+  for (char& c : tag)
+    if (std::isspace(uint8_t(c))) c = ' ';
+  const double w = attribute(tag, "width"), h = attribute(tag, "height");
+  if (w < 0 || h < 0) return {};
+  return {int(std::lround(scale * w)), int(std::lround(scale * h))};
 }
 
 // Every picture source, by the game's path without extension -> (source, extension).
