@@ -93,16 +93,20 @@ class Shop {
   game::Sounds& snd() { return game::G().snd; }
 
   // The panel: open it and tap a slot once (select) or twice (its page).
+  // The panel's own clicks are taken off the list that heard() gives.
   void select(int slot) {
     auto& panel = *game::G().itemPanelHandler;
     if (!panel.isOpen()) ASSERT_TRUE(h.tapName("panelButton"));
     h.advance(400);  // the strip has slid up
     ASSERT_TRUE(h.tapName("item" + std::to_string(slot)));
+    ASSERT_EQ(panel.getSelectItem(), slot);
+    heard();
   }
   void openPage(int slot) {
     select(slot);
     ASSERT_TRUE(h.tapName("item" + std::to_string(slot)));
     ASSERT_TRUE(game::G().pickUpImgGroup);
+    heard();
   }
 
  private:

@@ -142,19 +142,17 @@ TEST(AntiqueViewer, WindingKeyTakenFromTheHollow) {
 TEST(AntiqueViewer, DeskBookOpensAndShutsOnTheSharedRotation) {
   Shop s(allCarried(1));
   s.enter();
+  const std::string close = Shop::file(s.snd().book_close_sound);
   s.openPage(3);
-  s.heard();
-  ASSERT_TRUE(s.h.tapName("wholeBook"));  // bag book opened: 12
+  ASSERT_TRUE(s.h.tapName("wholeBook"));
+  EXPECT_EQ(s.heard(), (Heard{{12, close}}));
   s.openPage(6);
   EXPECT_FALSE(s.seen("bookOpen"));
   ASSERT_TRUE(s.h.tapName("wholeBook"));
   EXPECT_TRUE(s.seen("bookOpen"));
   ASSERT_TRUE(s.h.tapName("wholeBook"));
   EXPECT_FALSE(s.seen("bookOpen"));
-  const std::string close = Shop::file(s.snd().book_close_sound);
-  Heard h = s.heard();
-  std::erase_if(h, [&](const auto& p) { return p.second != close; });
-  EXPECT_EQ(h, (Heard{{12, close}, {13, close}, {14, close}}));
+  EXPECT_EQ(s.heard(), (Heard{{13, close}, {14, close}}));
   // Reopened, it is shut again.
   ASSERT_TRUE(s.h.tapName("wholeBook"));
   ASSERT_TRUE(s.h.tapName("pageClose"));
