@@ -67,32 +67,18 @@ void GameHarness::centreOf(const eng::Obj& o, float& x, float& y) {
   t.apply(lx, ly, x, y);
 }
 
-bool GameHarness::tapName(const std::string& name) {
+bool GameHarness::atCentreOf(const std::string& name, void (eng::Engine::*touch)(float, float)) {
   eng::Obj o = engine_->findTouchable(name);
   if (!o) return false;
   float x = 0, y = 0;
   centreOf(o, x, y);
-  tap(x, y);
+  ((*engine_).*touch)(x, y);
   return true;
 }
 
-bool GameHarness::pressName(const std::string& name) {
-  eng::Obj o = engine_->findTouchable(name);
-  if (!o) return false;
-  float x = 0, y = 0;
-  centreOf(o, x, y);
-  press(x, y);
-  return true;
-}
-
-bool GameHarness::releaseName(const std::string& name) {
-  eng::Obj o = engine_->findTouchable(name);
-  if (!o) return false;
-  float x = 0, y = 0;
-  centreOf(o, x, y);
-  release(x, y);
-  return true;
-}
+bool GameHarness::tapName(const std::string& name) { return atCentreOf(name, &eng::Engine::tap); }
+bool GameHarness::pressName(const std::string& name) { return atCentreOf(name, &eng::Engine::press); }
+bool GameHarness::releaseName(const std::string& name) { return atCentreOf(name, &eng::Engine::release); }
 
 eng::RecordingAudio& GameHarness::audio() { return dynamic_cast<eng::RecordingAudio&>(engine_->audio()); }
 eng::RecordingAlerts& GameHarness::alerts() { return dynamic_cast<eng::RecordingAlerts&>(engine_->alerts()); }

@@ -99,6 +99,7 @@ class GameHarness {
   std::vector<std::string> layerNames() const;
 
  private:
+  bool atCentreOf(const std::string& name, void (eng::Engine::*touch)(float, float));
   HarnessOptions opts_;
   std::string dir_;
   std::unique_ptr<eng::Engine> engine_;
