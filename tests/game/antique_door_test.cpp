@@ -350,8 +350,9 @@ TEST(AntiqueScript, ClearFromAFirstLaunch) {
   EXPECT_EQ((*h.readSave("gameSelect"))["antique_clear"], 1);
   EXPECT_EQ(*h.readSave("antiqueData"), game::initSaveDataT::antiqueDefaults());
   const std::string dump = out.str();
-  EXPECT_NE(dump.find("image clearAntique path=img/clearMark/clear_004_12060.png"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("alpha=0.8"), std::string::npos);
+  EXPECT_NE(dump.find("image clearAntique path=img/clearMark/clear_004_12060.png rect=40,10,60,30 alpha=0.8 "),
+            std::string::npos)
+      << dump;
   EXPECT_NE(dump.find("file=" + G().snd.opening_sound.path), std::string::npos);
 }
 
