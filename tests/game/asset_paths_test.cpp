@@ -9,7 +9,6 @@
 #include <iostream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,9 +110,13 @@ const std::vector<Literal>& codeLiterals() {
   return all;
 }
 
+// "img/....png|jpg", "sound/....wav" or "html/....html", with something between.
 bool isAssetPath(const std::string& s) {
-  static const std::regex asset(R"(^(img/[^"]+\.(png|jpg)|sound/[^"]+\.wav|html/[^"]+\.html)$)");
-  return std::regex_match(s, asset);
+  if (s.find('"') != std::string::npos) return false;
+  auto shaped = [&](const std::string& head, const std::string& tail) {
+    return s.size() > head.size() + tail.size() && s.starts_with(head) && s.ends_with(tail);
+  };
+  return shaped("img/", ".png") || shaped("img/", ".jpg") || shaped("sound/", ".wav") || shaped("html/", ".html");
 }
 
 // Paths the code builds from parts. Each family names the literal pieces it is
