@@ -213,43 +213,43 @@ TEST(Bookcase, AnEmptyDrawerOpensAfterTheScraperWasTakenAndCloses) {
 
 TEST(Bookcase, TheMemoLiesBehindAnEmptySlotOne) {
   Bookcase b(withShelf({0, 1, 1, 1, 0}, {{"item", {0, 0, 2, 0, 0, 1, 0, 0, 0}}}));
-  EXPECT_FALSE(b.s.seen("memo"));  // upper door shut
+  EXPECT_FALSE(b.s.seen("memoPic"));  // upper door shut
   b.openUpper();
-  EXPECT_TRUE(b.s.seen("memo"));
+  EXPECT_TRUE(b.s.seen("memoPic"));
   ASSERT_TRUE(b.tap("wing"));
   EXPECT_EQ(b.s.heard(), (Heard{{24, "sound/close03.wav"}}));
-  EXPECT_FALSE(b.s.seen("memo"));
+  EXPECT_FALSE(b.s.seen("memoPic"));
   EXPECT_FALSE(b.shows("shelfBook2"));
   ASSERT_TRUE(b.tap("upperDoor"));
   EXPECT_EQ(b.s.heard(), (Heard{{23, "sound/open49.wav"}}));
 
   // A shelf book sliding into slot 1 covers it; sliding out uncovers it.
   ASSERT_TRUE(b.tap("shelfBook2"));  // right blocked: to slot 1
-  EXPECT_FALSE(b.s.seen("memo"));
+  EXPECT_FALSE(b.s.seen("memoPic"));
   ASSERT_TRUE(b.tap("shelfBook1"));
-  EXPECT_TRUE(b.s.seen("memo"));
+  EXPECT_TRUE(b.s.seen("memoPic"));
 
   // The upper part of slot 1 still takes a book while the memo lies there.
   b.select(3);
   b.s.h.tap(168, 70);
   EXPECT_EQ(b.s.heard(), moved(1));
   EXPECT_TRUE(b.shows("playerBook1"));
-  EXPECT_FALSE(b.s.seen("memo"));
+  EXPECT_FALSE(b.s.seen("memoPic"));
   ASSERT_TRUE(b.tap("playerBook1"));
   EXPECT_EQ(b.s.heard(), moved(2));
   EXPECT_TRUE(G().itemPanelHandler->isOpen());
-  EXPECT_TRUE(b.s.seen("memo"));
+  EXPECT_TRUE(b.s.seen("memoPic"));
   ASSERT_TRUE(b.tap("memo"));
   EXPECT_EQ(b.s.heard(), (Heard{{30, "sound/item03.wav"}}));
   EXPECT_TRUE(b.s.byPath("img/antique/item_memo_b.png"));
-  EXPECT_FALSE(b.s.seen("memo"));
+  EXPECT_FALSE(b.s.seen("memoPic"));
   b.dismiss();
 
   // Taken: standing and removing a book no longer shows it.
   b.select(3);
   ASSERT_TRUE(b.tap("slot1"));
   ASSERT_TRUE(b.tap("playerBook1"));
-  EXPECT_FALSE(b.s.seen("memo"));
+  EXPECT_FALSE(b.s.seen("memoPic"));
 
   // The bag book comes back as 1 even though its hollow was emptied before.
   b.s.walk({{"backArrow", "Antique_Right"}});

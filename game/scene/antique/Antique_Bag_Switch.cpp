@@ -39,8 +39,8 @@ class Antique_Bag_Switch : public AntiqueView {
 
   void build() override {
     background("img/antique/antique_bag_switch.jpg");
-    auto leftPic = pic("buttonLeft", "img/antique/antique_bag_button_left.jpg", kLeftButton);
-    auto rightPic = pic("buttonRight", "img/antique/antique_bag_button_right.jpg", kRightButton);
+    auto leftPic = pic("buttonLeftPic", "img/antique/antique_bag_button_left.jpg", kLeftButton);
+    auto rightPic = pic("buttonRightPic", "img/antique/antique_bag_button_right.jpg", kRightButton);
     opened = pic("opened", "img/antique/antique_bag_switch_open.jpg", kOpened, false);
     pressZone("buttonLeft", kLeftButton, [this, leftPic](const eng::TouchEvent&) {
       return press(kLeft, leftClick, leftPic);

@@ -73,7 +73,7 @@ class Antique_Book : public AntiqueView {
                         [this, n] { takeBack(n); });
     }
     // Over the lower part of slot 1's zone.
-    memoPic = pic("memo", "img/antique/antique_book_memo.jpg", kMemoPlace);
+    memoPic = pic("memoPic", "img/antique/antique_book_memo.jpg", kMemoPlace);
     memoZone = pickupZone("memo", kMemoPlace, {.slot = kMemo, .flag = "item_memo", .closeUp = "img/antique/item_memo_b.png"},
                           memoPic);
     doorZone = zone("upperDoor", kUpperDoor, [this] {
