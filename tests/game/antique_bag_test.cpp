@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "antique_support.h"
+#include "antique_room.h"
 
 using antiquetest::Heard;
 using antiquetest::Shop;
@@ -13,14 +13,9 @@ using game::G;
 
 namespace {
 
-class Bag {
+class Bag : public antiquetest::Room {
  public:
-  explicit Bag(const eng::Json& r = shopRecord()) : s(r) {
-    s.enter();
-    s.walk({{"right", "Antique_Right"}, {"bag", "Antique_Bag"}});
-    s.heard();
-  }
-  Shop s;
+  explicit Bag(const eng::Json& r = shopRecord()) : Room(r, {{"right", "Antique_Right"}, {"bag", "Antique_Bag"}}) {}
   void toLock() { s.walk({{"flap", "Antique_Bag_Switch"}}); }
   // Presses, one per letter: R right, L left.
   void press(const std::string& keys) {
@@ -124,8 +119,7 @@ TEST(Bag, TheOpenedFlapHoldsTheBookUntilTaken) {
   EXPECT_EQ(closeUp->path, "img/antique/item_book_b.png");
   EXPECT_FLOAT_EQ(closeUp->width, 270);
   EXPECT_FLOAT_EQ(closeUp->height, 180);
-  b.s.h.advance(400);
-  ASSERT_TRUE(b.s.h.tapName("closeUp"));
+  b.dismissCloseUp();
   EXPECT_FALSE(b.s.seen("book"));
   ASSERT_TRUE(b.s.h.tapName("openBag"));  // where the book lay
   EXPECT_EQ(b.s.heard(), (Heard{{1, "sound/close04.wav"}}));
@@ -145,14 +139,9 @@ TEST(Bag, ABookOnTheShelfIsNotInTheBag) {
   EXPECT_FALSE(b.s.seen("book"));
 }
 
-class Boots {
+class Boots : public antiquetest::Room {
  public:
-  explicit Boots(const eng::Json& r = shopRecord()) : s(r) {
-    s.enter();
-    s.walk({{"left", "Antique_Left"}, {"boots", "Antique_Boots"}});
-    s.heard();
-  }
-  Shop s;
+  explicit Boots(const eng::Json& r = shopRecord()) : Room(r, {{"left", "Antique_Left"}, {"boots", "Antique_Boots"}}) {}
   std::string picture() { return s.obj("bootsBase")->path; }
 };
 
@@ -180,8 +169,7 @@ TEST(AntiqueBoots, LookingIntoEitherBootAndPuttingItBack) {
   EXPECT_EQ(b.s.heard(), (Heard{{30, "sound/item03.wav"}}));
   EXPECT_EQ(b.s.obj("closeUp")->path, "img/antique/item_mini_key_b.png");
   EXPECT_EQ(b.picture(), "img/antique/antique_boots_left.jpg");
-  b.s.h.advance(400);
-  ASSERT_TRUE(b.s.h.tapName("closeUp"));
+  b.dismissCloseUp();
   EXPECT_FALSE(b.s.touchable("smallKey"));
 
   b.s.walk({{"backArrow", "Antique_Left"}});

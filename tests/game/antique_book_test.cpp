@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "antique_support.h"
+#include "antique_room.h"
 
 using antiquetest::Heard;
 using antiquetest::Shop;
@@ -28,14 +28,9 @@ eng::Json withShelf(const Shelf& shelf, std::initializer_list<std::pair<const ch
   return r;
 }
 
-class Bookcase {
+class Bookcase : public antiquetest::Room {
  public:
-  explicit Bookcase(const eng::Json& r) : s(r) {
-    s.enter();
-    s.walk({{"right", "Antique_Right"}, {"bookcase", "Antique_Book"}});
-    s.heard();
-  }
-  Shop s;
+  explicit Bookcase(const eng::Json& r) : Room(r, {{"right", "Antique_Right"}, {"bookcase", "Antique_Book"}}) {}
 
   Shelf shelf() {
     Shelf out{};
@@ -48,16 +43,6 @@ class Bookcase {
   void openUpper() {
     ASSERT_TRUE(s.h.tapName("upperDoor"));
     s.heard();
-  }
-  void select(int slot) {
-    s.select(slot);
-    s.heard();
-  }
-  bool tap(const std::string& name) { return s.h.tapName(name); }
-  // A single tap on the close-up, once it listens.
-  void dismiss() {
-    s.h.advance(400);
-    ASSERT_TRUE(s.h.tapName("closeUp"));
   }
   bool shows(const std::string& name) { return s.touchable(name); }
 };
@@ -148,7 +133,7 @@ TEST(Bookcase, TheAnswerOpensTheDrawerAndTheScraperIsTaken) {
   EXPECT_TRUE(b.s.byPath("img/antique/item_sukureipa_b.png"));
   EXPECT_FALSE(b.shows("scraper"));
   EXPECT_TRUE(b.s.seen("drawerOpenPic"));  // the drawer stays open
-  b.dismiss();
+  b.dismissCloseUp();
 
   b.s.walk({{"backArrow", "Antique_Right"}});
   eng::Json saved = b.s.saved();
@@ -243,7 +228,7 @@ TEST(Bookcase, TheMemoLiesBehindAnEmptySlotOne) {
   EXPECT_EQ(b.s.heard(), (Heard{{30, "sound/item03.wav"}}));
   EXPECT_TRUE(b.s.byPath("img/antique/item_memo_b.png"));
   EXPECT_FALSE(b.s.seen("memoPic"));
-  b.dismiss();
+  b.dismissCloseUp();
 
   // Taken: standing and removing a book no longer shows it.
   b.select(3);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "antique_support.h"
+#include "antique_room.h"
 
 using antiquetest::Heard;
 using antiquetest::Shop;
@@ -31,23 +31,16 @@ long depth(const eng::Obj& o) {
   return std::find(kids.begin(), kids.end(), o) - kids.begin();
 }
 
-// A shop entered with the record and walked from the first view by one zone.
+// A view one zone away from the first view, entered anew by each test.
 template <const char* Zone, const char* View>
 class Room : public ::testing::Test {
  protected:
   void open(const eng::Json& r) {
-    s = std::make_unique<Shop>(r);
-    s->enter();
-    s->walk({{Zone, View}});
-    s->heard();
+    room = std::make_unique<antiquetest::Room>(r, std::initializer_list<std::pair<const char*, const char*>>{{Zone, View}});
   }
-  Shop& shop() { return *s; }
-  // Selects a slot on the panel; its clicks are not the view's.
-  void select(int slot) {
-    s->select(slot);
-    s->heard();
-  }
-  std::unique_ptr<Shop> s;
+  Shop& shop() { return room->s; }
+  void select(int slot) { room->select(slot); }
+  std::unique_ptr<antiquetest::Room> room;
 };
 
 constexpr char kCanvasZone[] = "canvas", kCanvasView[] = "Antique_Canvas";

@@ -2,7 +2,7 @@
 // and the water pot that makes the water brush.
 #include <gtest/gtest.h>
 
-#include "antique_support.h"
+#include "antique_room.h"
 
 using antiquetest::Heard;
 using antiquetest::Shop;
@@ -19,18 +19,9 @@ eng::Json holding(std::initializer_list<std::pair<const char*, eng::Json>> more 
   return r;
 }
 
-class SideTable {
+class SideTable : public antiquetest::Room {
  public:
-  explicit SideTable(const eng::Json& r) : s(r) {
-    s.enter();
-    s.walk({{"right", "Antique_Right"}, {"sideTable", "Antique_Side_Desk"}});
-    s.heard();
-  }
-  Shop s;
-  void select(int slot) {
-    s.select(slot);
-    s.heard();
-  }
+  explicit SideTable(const eng::Json& r) : Room(r, {{"right", "Antique_Right"}, {"sideTable", "Antique_Side_Desk"}}) {}
   std::string picture() { return s.obj("sideDeskBase")->path; }
   eng::Obj lock() { return s.h.engine().findTouchable("lock"); }
   const eng::Obj& text() { return G().gameTextZone; }
