@@ -30,6 +30,9 @@ class Shop {
  public:
   explicit Shop(const eng::Json& record = shopRecord(), const std::string& gameSelect = titletest::gameSelect(1))
       : t(options(record, gameSelect)) {}
+  // A first launch: the documents folder holds no save file at all.
+  struct EmptyFolder {};
+  explicit Shop(EmptyFolder) : t(gametest::HarnessOptions{}) {}
 
   titletest::Title t;
   gametest::GameHarness& h = t.h;
