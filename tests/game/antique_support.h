@@ -99,7 +99,9 @@ class Shop {
   // The panel's own clicks are taken off the list that heard() gives.
   void select(int slot) {
     auto& panel = *game::G().itemPanelHandler;
-    if (!panel.isOpen()) ASSERT_TRUE(h.tapName("panelButton"));
+    if (!panel.isOpen()) {
+      ASSERT_TRUE(h.tapName("panelButton"));
+    }
     h.advance(400);  // the strip has slid up
     ASSERT_TRUE(h.tapName("item" + std::to_string(slot)));
     ASSERT_EQ(panel.getSelectItem(), slot);
