@@ -2,8 +2,7 @@
 // three hands, played from the title.
 #include <gtest/gtest.h>
 
-#include "antique_support.h"
-#include "antique_zone.h"
+#include "antique_views.h"
 
 using namespace antiquetest;
 using game::G;
@@ -12,16 +11,10 @@ namespace {
 
 constexpr int kWindingKey = 1, kSideTableKey = 5;
 
-class ClockTest : public ::testing::Test {
+class ClockTest : public ViewTest {
  protected:
-  std::unique_ptr<Shop> shop;
-  Shop& s() { return *shop; }
-  gametest::GameHarness& h() { return shop->h; }
-
   void toClock(const eng::Json& record) {
-    shop.reset();  // one game at a time
-    shop = std::make_unique<Shop>(record);
-    s().enter();
+    fresh(record);
     s().walk({{"right", "Antique_Right"}, {"clock", "Antique_Clock"}});
     s().heard();
   }
@@ -29,20 +22,6 @@ class ClockTest : public ::testing::Test {
     toClock(record);
     s().walk({{"face", "Antique_Clock_Up"}});
     s().heard();
-  }
-  std::string sound(eng::Sound game::Sounds::*which) { return Shop::file(G().snd.*which); }
-  // Channels of one sound among the plays since the last call.
-  std::vector<int> channelsOf(eng::Sound game::Sounds::*which) {
-    std::vector<int> out;
-    for (const auto& [ch, f] : s().heard())
-      if (f == sound(which)) out.push_back(ch);
-    return out;
-  }
-  bool zoneOn(const std::string& name) { return antiquetest::zoneOn(h().engine().root, name); }
-  float backArrowAlpha() { return s().obj("backArrow")->alpha; }
-  eng::Json savedOnLeaving() {
-    EXPECT_TRUE(h().tapName("backArrow"));
-    return s().saved();
   }
 };
 

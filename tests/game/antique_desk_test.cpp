@@ -2,8 +2,7 @@
 // with the paint box, played from the title.
 #include <gtest/gtest.h>
 
-#include "antique_support.h"
-#include "antique_zone.h"
+#include "antique_views.h"
 
 using namespace antiquetest;
 using game::G;
@@ -12,16 +11,10 @@ namespace {
 
 constexpr int kMemo = 2, kBrush = 4, kSideTableKey = 5, kDeskBook = 6, kSmallKey = 9;
 
-class DeskTest : public ::testing::Test {
+class DeskTest : public ViewTest {
  protected:
-  std::unique_ptr<Shop> shop;
-  Shop& s() { return *shop; }
-  gametest::GameHarness& h() { return shop->h; }
-
   void toDesk(const eng::Json& record) {
-    shop.reset();  // one game at a time
-    shop = std::make_unique<Shop>(record);
-    s().enter();
+    fresh(record);
     s().walk({{"right", "Antique_Right"}, {"desk", "Antique_Desk"}});
     s().heard();
   }
@@ -40,30 +33,12 @@ class DeskTest : public ::testing::Test {
     for (int slot : slots) r["item"][slot - 1] = 1;
     return r;
   }
-  std::string sound(eng::Sound game::Sounds::*which) { return Shop::file(G().snd.*which); }
-  std::vector<int> channelsOf(eng::Sound game::Sounds::*which) {
-    std::vector<int> out;
-    for (const auto& [ch, f] : s().heard())
-      if (f == sound(which)) out.push_back(ch);
-    return out;
-  }
-  bool zoneOn(const std::string& name) { return antiquetest::zoneOn(h().engine().root, name); }
   // The desk's picture for its drawer state, in the layer above the build's.
   std::string drawerPicture() {
     eng::Obj layer = s().obj("drawerState");
     return layer && layer->numChildren() ? layer->children().back()->path : "";
   }
   eng::Obj& messageText() { return G().gameTextZone; }
-  eng::Json savedOnLeaving() {
-    EXPECT_TRUE(h().tapName("backArrow"));
-    return s().saved();
-  }
-  // The centre of a named object, shown or not.
-  std::pair<float, float> centre(const std::string& name) {
-    float x = 0, y = 0;
-    gametest::GameHarness::centreOf(s().obj(name), x, y);
-    return {x, y};
-  }
 };
 
 // ---- the desk ----
