@@ -254,6 +254,24 @@ TEST_F(WindingTest, ThreeTurnsTheLastTwoFrozen) {
   EXPECT_FLOAT_EQ(backArrowAlpha(), 0.6f);
 }
 
+TEST_F(WindingTest, PressesBeforeTheWindingDoNotCount) {
+  // Counted, these two would bring the hour round to 0 at the answer's tenth step.
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(h().tapName("circle"));
+  keyIn();
+  ASSERT_TRUE(h().tapName("winding"));
+  h().advance(2500);
+  EXPECT_FLOAT_EQ(s().obj("hourHand")->rotation, 0);
+  (void)s().heard();
+  int n = 0, solvedAt = 0;
+  for (const Presses& p : {Presses{"circle", 10}, Presses{"square", 3}, Presses{"triangle", 6}})
+    for (int i = 0; i < p.times; ++i) {
+      ASSERT_TRUE(h().tapName(p.sw));
+      ++n;
+      if (!solvedAt && !channelsOf(&game::Sounds::key_open_sound).empty()) solvedAt = n;
+    }
+  EXPECT_EQ(solvedAt, 19);
+}
+
 TEST_F(WindingTest, LeavingWithTheKeyUnwoundGivesItBack) {
   keyIn();
   eng::Json saved = savedOnLeaving();
@@ -281,6 +299,32 @@ TEST_F(WindingTest, LeavingDuringTheFirstTurnDropsTheWindingAndFreezesNothing) {
   EXPECT_TRUE(s().touchable("face"));
   EXPECT_TRUE(s().touchable("backArrow"));
   EXPECT_EQ(s().saved()["clock_zennmai"], 0);
+}
+
+TEST_F(ClockTest, TheKeyTakenAgainFromTheBookWhileInTheKeyholeStaysOneKey) {
+  constexpr int kBagBook = 3;
+  eng::Json r = shopRecord({{"item_zennmai", 1}, {"item_book1", 1}});
+  r["item"][kWindingKey - 1] = 1;
+  r["item"][kBagBook - 1] = 2;
+  toFace(r);
+  s().select(kWindingKey);
+  ASSERT_TRUE(h().tapName("keyhole"));
+  // The book's hollow offers the key again while it sits unwound in the keyhole.
+  s().openPage(kBagBook);
+  ASSERT_TRUE(h().tapName("wholeBook"));
+  ASSERT_TRUE(h().tapName("windingKey"));
+  h().advance(100);
+  ASSERT_TRUE(h().tapName("closeUp"));
+  ASSERT_TRUE(h().tapName("pageClose"));
+  ASSERT_TRUE(h().tapName("winding"));
+  h().advance(2500);
+  auto& panel = *G().itemPanelHandler;
+  panel.view();
+  EXPECT_FLOAT_EQ(panel.itemButtons()[kWindingKey - 1]->alpha, 1);
+  eng::Json saved = savedOnLeaving();
+  EXPECT_EQ(saved["item"][kWindingKey - 1], 1);
+  EXPECT_EQ(saved["item_zennmai"], 1);
+  EXPECT_EQ(saved["clock_zennmai"], 1);
 }
 
 TEST(ClockFace, AStageBegunAfreshGetsNoKeyFromTheFace) {
