@@ -179,4 +179,49 @@ TEST(AntiqueViewer, OnlyTheScreenOutsideTheBackClosesThePage) {
   EXPECT_EQ(s.h.currentName(), view("Antique_Main"));
 }
 
+// The book sounds keep their place in the rotation from page to page and view
+// to view; a new entry from the title starts them again.
+TEST(AntiqueViewer, BookRotationsRunOnUntilTheNextEntry) {
+  Shop s(allCarried(1));
+  s.enter();
+  const std::string close = Shop::file(s.snd().book_close_sound), turn = Shop::file(s.snd().book_sound);
+  s.openPage(3);
+  ASSERT_TRUE(s.h.tapName("wholeBook"));
+  ASSERT_TRUE(s.h.tapName("rightHalf"));
+  ASSERT_TRUE(s.h.tapName("pageClose"));
+  s.walk({{"left", "Antique_Left"}});
+  s.heard();
+  s.openPage(3);
+  ASSERT_TRUE(s.h.tapName("wholeBook"));
+  ASSERT_TRUE(s.h.tapName("rightHalf"));
+  EXPECT_EQ(s.heard(), (Heard{{13, close}, {18, turn}}));
+
+  G().itemPanelHandler->deletePanel();  // as the menu's way back does
+  s.t.backToTitle();
+  s.enter();
+  s.openPage(3);
+  ASSERT_TRUE(s.h.tapName("wholeBook"));
+  ASSERT_TRUE(s.h.tapName("rightHalf"));
+  EXPECT_EQ(s.heard(), (Heard{{12, close}, {17, turn}}));
+}
+
+// With the winding key back out of the book (in the clock, unwound), the
+// hollow shows it again and it can be taken again; the book keeps its 2.
+TEST(AntiqueViewer, TheKeyComesBackToTheHollowWhileItIsOutOfThePanel) {
+  Shop s(shopRecord({{"item", {0, 0, 2, 0, 0, 0, 0, 0, 0}}, {"item_book1", 1}}));
+  s.enter();
+  s.openPage(3);
+  ASSERT_TRUE(s.h.tapName("wholeBook"));
+  EXPECT_TRUE(s.seen("windingKeyPic"));
+  ASSERT_TRUE(s.h.tapName("windingKey"));
+  const auto& buttons = G().itemPanelHandler->itemButtons();
+  EXPECT_FLOAT_EQ(buttons[0]->alpha, 1);
+  EXPECT_FLOAT_EQ(buttons[2]->alpha, 1);
+  s.h.advance(400);
+  ASSERT_TRUE(s.h.tapName("closeUp"));
+  ASSERT_TRUE(s.h.tapName("pageClose"));
+  s.walk({{"left", "Antique_Left"}});
+  EXPECT_EQ(s.saved()["item"], (eng::Json{1, 0, 2, 0, 0, 0, 0, 0, 0}));
+}
+
 }  // namespace
