@@ -387,15 +387,25 @@ TEST_F(DeskTest, TheBrushIsTakenOnce) {
 }
 
 TEST_F(DeskTest, LeavingAViewWithMessagesFadesTheBar) {
+  auto fadesIn500 = [this] {
+    h().advance(300);
+    ASSERT_TRUE(h().tapName("backArrow"));
+    h().advance(250);
+    EXPECT_GT(messageText()->alpha, 0);
+    EXPECT_GT(G().gameTextBack->alpha, 0);
+    h().advance(300);
+    EXPECT_FLOAT_EQ(messageText()->alpha, 0);
+    EXPECT_FLOAT_EQ(G().gameTextBack->alpha, 0);
+  };
   toLeftDrawer(shopRecord({{"desk_left_key", 1}}));
   ASSERT_TRUE(h().tapName("paintBox"));
   ASSERT_TRUE(h().tapName("tube1"));
-  h().advance(300);
-  ASSERT_TRUE(h().tapName("backArrow"));
-  h().advance(250);
-  EXPECT_GT(messageText()->alpha, 0);
-  h().advance(300);
-  EXPECT_FLOAT_EQ(messageText()->alpha, 0);
+  fadesIn500();
+  // The desk, after the wrong-key message.
+  toDesk(withItems(shopRecord(), {kSideTableKey}));
+  s().select(kSideTableKey);
+  ASSERT_TRUE(h().tapName("keyhole"));
+  fadesIn500();
 }
 
 }  // namespace
