@@ -193,6 +193,21 @@ TEST_F(Canvas, LeavingDuringALaterWettingBringsTheButtonsBack) {
   EXPECT_EQ(shop().obj("wetFirst"), nullptr);
 }
 
+// The close-up shows no messages and leaves the bar to the canvas's own fade.
+TEST_F(Canvas, LeavingTheCloseUpLeavesTheMessageBarAlone) {
+  open(withBrushAndScraper({{"canvas", 1}}));
+  select(7);
+  ASSERT_TRUE(shop().h.tapName("canvas"));
+  shop().h.advance(300);
+  ASSERT_FLOAT_EQ(text()->alpha, 0.6f);
+  shop().walk({{"closeUp", "Antique_Canvas_Up"}});  // the canvas fades it in 500 ms
+  shop().h.advance(100);
+  shop().walk({{"backArrow", "Antique_Canvas"}});
+  shop().h.advance(420);
+  EXPECT_FLOAT_EQ(text()->alpha, 0);
+  EXPECT_FLOAT_EQ(G().gameTextBack->alpha, 0);
+}
+
 TEST(CanvasDoor, TheDoorPictureShowsOnceThePadlockIsOff) {
   const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {2, true}, {3, true}};
   for (const auto& [lastKey, shown] : cases) {
