@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "harness.h"
 #include "main.h"
+#include "shell_fixture.h"
 #include "viewMenu.h"
 
 namespace {
@@ -64,6 +65,7 @@ TEST(ShellStartUp, SharedStateIsReady) {
   ASSERT_TRUE(G().itemPanelHandler);
   EXPECT_FALSE(G().itemPanelHandler->group());  // no display until a stage fills it
   ASSERT_TRUE(G().viewGroup);
+  EXPECT_FALSE(G().viewGroup->g);  // no display until it is opened
   EXPECT_FALSE(G().isViewMunu);
   EXPECT_EQ(G().adScene, "opening");
 
@@ -143,6 +145,62 @@ TEST(ShellStartUp, BackKeyIsSwallowed) {
   EXPECT_EQ(h.currentName(), before);
   EXPECT_FALSE(h.device().exitRequested);
   EXPECT_TRUE(h.alerts().open.empty());
+}
+
+class ShellBackKey : public gametest::ShellTest {
+ protected:
+  // What a swallowed key must leave as it was.
+  struct State {
+    std::string scene;
+    std::vector<std::string> layers;
+    eng::Obj page;
+    bool menuOpen;
+    size_t plays, writes, tweens, alerts;
+    bool operator==(const State&) const = default;
+  };
+  State now() {
+    return {.scene = h.currentName(),
+            .layers = h.layerNames(),
+            .page = G().pickUpImgGroup,
+            .menuOpen = G().isViewMunu,
+            .plays = h.audio().plays.size(),
+            .writes = h.writes().size(),
+            .tweens = h.engine().clock.runningTweens(),
+            .alerts = h.alerts().open.size()};
+  }
+  void pressBack() {
+    const State before = now();
+    EXPECT_TRUE(h.key("back", "down"));
+    EXPECT_TRUE(h.key("back", "up"));
+    EXPECT_TRUE(now() == before);
+    EXPECT_FALSE(h.device().exitRequested);
+  }
+};
+
+TEST_F(ShellBackKey, ChangesNothingInAViewOverAPageOrMidSlide) {
+  enterStage({1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  {
+    SCOPED_TRACE("in a view");
+    pressBack();
+  }
+  ASSERT_TRUE(h.tapName("panelButton"));
+  h.advance(100);
+  ASSERT_GT(h.engine().clock.runningTweens(), 0u);
+  {
+    SCOPED_TRACE("while the panel slides");
+    pressBack();
+  }
+  h.advance(600);
+  ASSERT_TRUE(h.tapName("item3"));
+  ASSERT_TRUE(h.tapName("item3"));
+  ASSERT_TRUE(G().pickUpImgGroup);
+  {
+    SCOPED_TRACE("over an item page");
+    pressBack();
+  }
+  h.advance(1000);
+  EXPECT_EQ(h.currentName(), gametest::kTestView);
+  EXPECT_EQ(gametest::viewerLog().opened, std::vector<int>{3});
 }
 
 TEST(ShellStartUp, MenuButtonTakesNoTouchAtAlphaZero) {
