@@ -12,7 +12,7 @@ eng::Obj setSpinnerGroup() {
   eng::Obj cover = eng::newRect(g.W, g.H, {0, 0, 0}, 100, group);
   cover->setAnchor(eng::Anchor::TopLeft);
   cover->setLeftTop(0, 0);
-  // The spinner itself: the platform draws it; here a box at the centre.
+  // The spinner itself is the platform's; this group marks where it stands.
   eng::Obj spinner = eng::newGroup(group);
   spinner->name = "spinner";
   spinner->x = g.W / 2;
