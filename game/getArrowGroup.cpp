@@ -19,9 +19,9 @@ ArrowGroup getArrowGroup(eng::TouchHandler left, eng::TouchHandler right) {
   ArrowGroup a;
   a.group = eng::newGroup();
   a.group->name = "arrowGroup";
-  a.leftButton = arrow("helpLeft", "img/arrowLeft.png", "img/arrowLeft_over.png", 50, std::move(left), a.group);
+  a.leftButton = arrow("arrowLeftButton", "img/arrowLeft.png", "img/arrowLeft_over.png", 50, std::move(left), a.group);
   a.rightButton =
-      arrow("helpRight", "img/arrowRight.png", "img/arrowRight_over.png", 380, std::move(right), a.group);
+      arrow("arrowRightButton", "img/arrowRight.png", "img/arrowRight_over.png", 380, std::move(right), a.group);
   return a;
 }
 

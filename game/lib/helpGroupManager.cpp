@@ -106,7 +106,7 @@ HelpOverlay build(OverlayOwner& owner) {
   for (const auto& p : o.viewGroupSet) o.group->insert(p);
   o.group->insert(o.sliderCover);
   o.group->insert(o.arrows);
-  o.closeButton = newOverlayClose("helpClose", 26, owner.helpGroup, o.group);
+  o.closeButton = newOverlayClose("pekeButton", 26, owner.helpGroup, o.group);
   return o;
 }
 

@@ -70,7 +70,7 @@ OtherAppOverlay build(OverlayOwner& owner) {
     o.badges.push_back(badge);
   }
 
-  o.closeButton = newOverlayClose("otherAppsClose", 29, owner.otherAppGroup, o.group);
+  o.closeButton = newOverlayClose("pekeButton", 29, owner.otherAppGroup, o.group);
   return o;
 }
 

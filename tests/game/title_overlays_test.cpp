@@ -96,11 +96,11 @@ TEST(TitleHelp, ArrowsClickAtEveryEventAndTurnOnRelease) {
   HelpTitle t;
   size_t played = t.h.audio().plays.size();
   // On page 1 the left arrow only clicks.
-  ASSERT_TRUE(t.h.tapName("helpLeft"));
+  ASSERT_TRUE(t.h.tapName("arrowLeftButton"));
   EXPECT_EQ(t.channelsOf("sound/CLICKS026.wav", played), (std::vector<int>{27, 27}));
   EXPECT_EQ(t.shownPage(), 1);
   played = t.h.audio().plays.size();
-  t.h.pressName("helpRight");
+  t.h.pressName("arrowRightButton");
   t.h.move(400, 125);
   t.h.move(405, 135);
   t.h.release(405, 135);
@@ -109,14 +109,14 @@ TEST(TitleHelp, ArrowsClickAtEveryEventAndTurnOnRelease) {
   // Swipes and arrows move through the same pages.
   t.swipe(-60);
   EXPECT_EQ(t.shownPage(), 3);
-  t.h.tapName("helpRight");
+  t.h.tapName("arrowRightButton");
   EXPECT_EQ(t.shownPage(), 4);
-  t.h.tapName("helpRight");
+  t.h.tapName("arrowRightButton");
   EXPECT_EQ(t.shownPage(), 4);
-  t.h.tapName("helpLeft");
+  t.h.tapName("arrowLeftButton");
   EXPECT_EQ(t.shownPage(), 3);
   // An arrow held and lifted off it does not turn.
-  t.h.pressName("helpLeft");
+  t.h.pressName("arrowLeftButton");
   t.h.release(240, 300);
   EXPECT_EQ(t.shownPage(), 3);
 }
@@ -125,7 +125,7 @@ TEST(TitleHelp, CloseRemovesTheOverlayAndTheTitleAnswersAtOnce) {
   HelpTitle t;
   eng::Obj overlay = t.view()->helpGroup;
   const size_t played = t.h.audio().plays.size();
-  ASSERT_TRUE(t.h.pressName("helpClose"));
+  ASSERT_TRUE(t.h.pressName("pekeButton"));
   EXPECT_EQ(t.channelsOf("sound/CLICKS026.wav", played), std::vector<int>{26});
   t.h.release(414, 34);
   EXPECT_TRUE(overlay->removed());
@@ -167,7 +167,7 @@ TEST(TitleOtherApps, CloseRemovesTheOverlay) {
   t.toIdle();
   ASSERT_TRUE(t.h.tapName("otherApps"));
   const size_t played = t.h.audio().plays.size();
-  ASSERT_TRUE(t.h.tapName("otherAppsClose"));
+  ASSERT_TRUE(t.h.tapName("pekeButton"));
   EXPECT_EQ(t.channelsOf("sound/CLICKS026.wav", played), std::vector<int>{29});
   EXPECT_FALSE(t.view()->otherAppGroup);
   EXPECT_FALSE(t.obj("otherApp1"));
