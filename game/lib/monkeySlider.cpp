@@ -1,5 +1,6 @@
 #include "lib/monkeySlider.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/engine.h"
@@ -59,6 +60,20 @@ struct State {
         if (s.page == static_cast<size_t>(i)) s.h.cancel();
       pages[static_cast<size_t>(i)]->x = x;
     }
+    // A quick second swipe stops the first turn's slides, and its turn can
+    // leave a page two away still on the screen: send it off to its side.
+    for (long i = 0; i < static_cast<long>(count()); ++i) {
+      const long off = i - (current - 1);
+      if (off >= -1 && off <= 1) continue;
+      auto& p = pages[static_cast<size_t>(i)];
+      if (std::abs(p->x) < W && !sliding(i)) p->x = off < 0 ? -W : W;
+    }
+  }
+
+  bool sliding(long i) const {
+    for (const auto& s : slides)
+      if (s.page == static_cast<size_t>(i) && s.h.active()) return true;
+    return false;
   }
 
   void stopAll() {
