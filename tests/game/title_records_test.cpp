@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/initSaveDataT.h"
+#include "data/stageRecord.h"
 #include "lib/birdBox.h"
 #include "title_support.h"
 
@@ -100,4 +101,33 @@ TEST(TitleRecords, ThankYouAlertAndStoreLink) {
   alerts.press(1);
   EXPECT_EQ(t.h.links().opened, std::vector<std::string>{"market://details?id=com.brellowcraft.tovalune"});
   EXPECT_EQ(t.h.currentName(), "scene.Opening");
+}
+
+TEST(TitleRecords, StageFirstViewsResumeTheirFileAndMarkItInProgress) {
+  struct Row {
+    const char *button, *file, *view;
+  };
+  for (Row r : {Row{"stageTavern", "tavernData", "scene.tavern.Tavern_Main"},
+                Row{"stageAbandoned", "concreateData", "scene.concreate.main"}}) {
+    SCOPED_TRACE(r.file);
+    gametest::HarnessOptions o;
+    eng::Json saved = *game::stageDefaults(r.file);
+    saved["testMark"] = 7;
+    o.files = {{"isFirstAccess", "{}"}, {"gameSelect", gameSelect(1)}, {r.file, saved.dump()}};
+    Title t(std::move(o));
+    t.toIdle();
+    ASSERT_TRUE(t.h.tapName(r.button));
+    ASSERT_TRUE(t.h.tapName("door"));  // not in progress: no question
+    t.at(t.now() + 4300);
+    ASSERT_EQ(t.h.currentName(), r.view);
+    t.backToTitle();
+    auto rec = t.h.readSave(r.file);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ((*rec)["game_joutai"], 1);
+    EXPECT_EQ((*rec)["testMark"], 7);  // the saved record, not the defaults
+    if (std::string(r.file) == "tavernData") {
+      EXPECT_EQ((*rec)["iti_jouhou"], 1);
+    }
+    EXPECT_EQ(t.view()->gameSelect["game"], std::string(r.file) == "tavernData" ? 2 : 3);
+  }
 }
