@@ -99,11 +99,16 @@ void ViewMenu::allHide() {
   g = nullptr;
 }
 
-void ViewMenu::removeBoard() {
+void ViewMenu::removeBoardPage() {
   if (boardWeb_) eng::E().web().remove(boardWeb_);
   boardWeb_ = nullptr;
   if (boardCover_) boardCover_->remove();
   boardCover_ = nullptr;
+  board_ = Board::Closed;
+}
+
+void ViewMenu::removeBoard() {
+  removeBoardPage();
   if (boardButtons_) boardButtons_->remove();
   boardButtons_ = nullptr;
   board_ = Board::Closed;
@@ -164,7 +169,8 @@ void ViewMenu::onReturnRelease() {
 void ViewMenu::returnToTitle() {
   if (returning_) return;
   returning_ = true;
-  removeBoard();
+  // A board list stays under the white cover until the menu goes.
+  removeBoardPage();
   hideBannarAd();
   hideIconAd();
   if (G().white_back && g) eng::tween(G().white_back, {.alpha = 1.f}, {.time = kReturnMs});

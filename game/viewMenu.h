@@ -32,7 +32,8 @@ class ViewMenu {
   void returnToTitle();
   void onBoardRelease();
   void openBoard(const std::string& url);
-  void removeBoard();
+  void removeBoardPage();  // a shown board and its cover
+  void removeBoard();      // also the board list
   void closeBoard();
   float shownX() const;
   float shownY() const;

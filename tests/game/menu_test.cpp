@@ -227,6 +227,26 @@ TEST_F(MenuTest, YesWhileABoardIsShownRemovesItAtOnce) {
   EXPECT_EQ(G().adScene, "opening");
 }
 
+TEST_F(MenuTest, YesWithTheBoardListShownLeavesItUnderTheWhiteCover) {
+  tapMenuButton();
+  h.advance(200);
+  h.tapName("menuBoard");
+  eng::Obj list = h.engine().findTouchable("bbsTavern");
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(h.tapName("menuReturn"));
+  ASSERT_TRUE(h.alerts().press(1));
+  EXPECT_EQ(menu().boardState(), Board::Closed);
+  h.advance(500);
+  EXPECT_FALSE(list->removed());
+  EXPECT_GT(G().white_back->alpha, 0);
+  h.tap(240, 160);  // the cover takes it
+  EXPECT_FALSE(h.web().byName("bbsWeb"));
+  h.advance(600);
+  EXPECT_EQ(h.currentName(), "scene.Opening");
+  EXPECT_TRUE(list->removed());
+  EXPECT_EQ(G().adScene, "opening");
+}
+
 // hide and allHide take an open board with them.
 struct Closer {
   const char* name;

@@ -180,6 +180,30 @@ TEST_F(ShellTest, HigherSlotOnASharedPlaceTakesTheTap) {
   EXPECT_EQ(viewerLog().opened, std::vector<int>{13});
 }
 
+TEST_F(ShellTest, SelectingAnItemWhereTheFrameAlreadyStandsOpensItsPageAtOnce) {
+  enterStage();
+  // Slots 1 and 13 share place 1; the lower one preselected, the higher one on top.
+  panel().view(1);
+  h.advance(1000);
+  G().gameTextZone->alpha = 0.6f;
+  G().gameTextBack->alpha = 0.6f;
+  ASSERT_TRUE(h.tapName("item13"));
+  EXPECT_EQ(panel().getSelectItem(), 13);
+  EXPECT_EQ(viewerLog().opened, std::vector<int>{13});
+  EXPECT_EQ(playsOn("sound/walkman_switch_osu.wav", 29), 1);
+  EXPECT_EQ(playsOn("sound/sha00.wav", 29), 0);
+  EXPECT_FALSE(panel().hit(1));
+  EXPECT_TRUE(panel().hit(13));
+  h.advance(400);
+  EXPECT_FLOAT_EQ(G().gameTextZone->alpha, 0.6f);  // the message stays
+  EXPECT_FLOAT_EQ(G().gameTextBack->alpha, 0.6f);
+
+  // The next tap opens it anew; the selecting tap re-armed the opening sound.
+  ASSERT_TRUE(h.tapName("item13"));
+  EXPECT_EQ(viewerLog().opened, (std::vector<int>{13, 13}));
+  EXPECT_EQ(playsOn("sound/sha00.wav", 29), 1);
+}
+
 TEST_F(ShellTest, ViewWithAPreselectedSlotKeepsThePageAndOpensOnTheNextTap) {
   enterStage(kOnePerPlace);
   panel().view();
