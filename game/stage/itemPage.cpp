@@ -33,6 +33,11 @@ void closeItemPage(const PageStyle& style) {
 
 ItemPage openItemPage(const PageStyle& style, int slot, const std::string& img, float w, float h) {
   if (G().pickUpImgGroup) G().pickUpImgGroup->remove();
+  // The last page's text goes at once, even while it is still fading in.
+  if (G().itemText) {
+    eng::cancelTweens(G().itemText);
+    G().itemText->alpha = 0;
+  }
   ItemPage page;
   page.slot = slot;
   page.group = eng::newGroup();

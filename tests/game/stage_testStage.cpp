@@ -117,19 +117,26 @@ struct TestViewer : game::ItemViewer {};
 
 }  // namespace
 
-const Stage& testStage() {
-  static const Stage s = [] {
-    Stage t = antique();
-    t.file = kTestFile;
-    t.writeDefaults = &writeTestDefaults;
-    t.viewer = "test.viewer";
-    t.clear.clearFlag = "test_clear";
-    return t;
-  }();
+namespace {
+Stage& theTestStage() {
+  static Stage s;
   return s;
+}
+}  // namespace
+
+const Stage& testStage() { return theTestStage(); }
+
+void useStageValues(const Stage& from) {
+  Stage t = from;
+  t.file = kTestFile;
+  t.writeDefaults = &writeTestDefaults;
+  t.viewer = "test.viewer";
+  t.clear.clearFlag = "test_clear";
+  theTestStage() = t;
 }
 
 void registerTestStage() {
+  useStageValues(antique());
   auto& scenes = eng::E().scenes;
   scenes.registerView(kTestMain, [] { return std::make_unique<TestMain>(); });
   scenes.registerView(kTestLock, [] { return std::make_unique<TestLock>(); });

@@ -14,7 +14,11 @@ inline constexpr const char* kTestLock = "test.lock";
 // Slots: 1 the drawer key, 2 another key, 3 a pen (drag overlay).
 eng::Json testDefaults();
 const game::stage::Stage& testStage();
-// Registers the two views and the viewer with the current engine.
+// The test stage takes another stage's values (logo, panel, clear, pages...),
+// keeping its own file, viewer and clear flag.
+void useStageValues(const game::stage::Stage& from);
+// Registers the two views and the viewer with the current engine; the test
+// stage has the antique shop's values again.
 void registerTestStage();
 
 }  // namespace gametest
