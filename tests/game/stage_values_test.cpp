@@ -88,6 +88,13 @@ class StageValues : public ::testing::TestWithParam<StageCase> {
   }
 
   double now() { return h.engine().clock.nowMs(); }
+  // Banner, icon, multi-icon: shown at their places, hidden above the screen.
+  std::array<bool, 3> adsShown() {
+    const auto& ads = G().webAdView;
+    std::array<bool, 3> out{};
+    for (size_t i = 0; i < 3 && i < ads.size(); ++i) out[i] = ads[i]->top != -G().H;
+    return out;
+  }
   // The view's picture showing `path`, topmost first.
   eng::Obj pictureOf(const std::string& path) {
     const auto& kids = h.engine().scenes.current()->group->children();
@@ -144,6 +151,12 @@ TEST_P(StageValues, EntryFromTheTitle) {
     EXPECT_NEAR(cover->alpha, fadeAt(n, t0 + 1000, 4000, 1, 0, eng::Ease::InQuad), 1e-4);
     EXPECT_NEAR(panelButton->alpha, fadeAt(n, t0 + 4400, 600, 0, 0.8f, eng::Ease::InQuad), 1e-4);
     EXPECT_NEAR(menu->alpha, fadeAt(n, t0 + 4400, 600, menuFrom, 0.8f, eng::Ease::InQuad), 1e-4);
+    // From 5000 ms only the icon advert shows.
+    if (n >= t0 + 5000) {
+      EXPECT_EQ(adsShown(), (std::array<bool, 3>{false, true, false}));
+    } else {
+      EXPECT_FALSE(adsShown()[1]);
+    }
   }
 }
 
