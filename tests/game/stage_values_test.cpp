@@ -171,6 +171,7 @@ TEST_P(StageValues, ClearSequence) {
 
   ASSERT_TRUE(h.tapName("door"));
   const double t0 = now();
+  EXPECT_EQ(adsShown(), (std::array<bool, 3>{false, false, false}));
   std::array<eng::Obj, 3> door;
   for (int i = 0; i < 3; ++i) {
     door[static_cast<size_t>(i)] = pictureOf(c.doors[static_cast<size_t>(i)]);
