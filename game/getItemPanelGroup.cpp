@@ -193,9 +193,15 @@ void ItemPanel::view(int preselect) {
   slideTo(kOpenY);
 }
 
+void itemTextOut() {
+  if (!G().itemText) return;
+  eng::cancelTweens(G().itemText);
+  G().itemText->alpha = 0;
+}
+
 void ItemPanel::hide() {
   slide_.cancel();
-  if (messageBarIsScene() && G().itemText) G().itemText->alpha = 0;
+  if (messageBarIsScene()) itemTextOut();
   open_ = false;
   parkFrame();
   removeItemPage();
@@ -252,7 +258,7 @@ void ItemPanel::onItemRelease(int slot) {
   if (messageBarIsScene()) {
     fadeOut(G().gameTextZone, 300);
     fadeOut(G().gameTextBack, 300);
-    if (G().itemText) G().itemText->alpha = 0;
+    itemTextOut();
   }
   openPage(slot);
 }

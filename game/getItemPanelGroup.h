@@ -41,6 +41,9 @@ struct ItemViewer {
 using ItemViewerModule =
     std::function<std::unique_ptr<ItemViewer>(const ItemList&, const eng::Record&, const eng::Obj& strip)>;
 
+// The viewer text of item pages goes out at once, even mid-fade.
+void itemTextOut();
+
 // Viewer modules by name ("pi.pickUpItemViewer_Antique", ...).
 void registerItemViewer(const std::string& name, ItemViewerModule module);
 

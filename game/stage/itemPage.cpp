@@ -1,5 +1,6 @@
 #include "stage/itemPage.h"
 
+#include "getItemPanelGroup.h"
 #include "globals.h"
 
 namespace game::stage {
@@ -25,19 +26,15 @@ void closeItemPage(const PageStyle& style) {
   G().pickUpImgGroup = nullptr;
   if (style.emptiesMessage) {
     if (G().gameTextZone) G().gameTextZone->text.clear();
-  } else if (G().itemText) {
-    eng::cancelTweens(G().itemText);
-    G().itemText->alpha = 0;
+  } else {
+    itemTextOut();
   }
 }
 
 ItemPage openItemPage(const PageStyle& style, int slot, const std::string& img, float w, float h) {
   if (G().pickUpImgGroup) G().pickUpImgGroup->remove();
   // The last page's text goes at once, even while it is still fading in.
-  if (G().itemText) {
-    eng::cancelTweens(G().itemText);
-    G().itemText->alpha = 0;
-  }
+  itemTextOut();
   ItemPage page;
   page.slot = slot;
   page.group = eng::newGroup();

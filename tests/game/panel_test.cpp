@@ -333,3 +333,19 @@ TEST_F(ShellTest, StripSwallowsTouchesAndTaps) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+
+// A page's viewer text still fading in is put out for good when the panel hides.
+TEST_F(ShellTest, HideStopsTheViewerTextMidFade) {
+  enterStage();
+  panel().view();
+  eng::tween(game::G().itemText, {.alpha = 0.8f}, {.time = 250});
+  h.advance(100);
+  panel().hide();
+  EXPECT_FLOAT_EQ(game::G().itemText->alpha, 0);
+  h.advance(400);
+  EXPECT_FLOAT_EQ(game::G().itemText->alpha, 0);
+}
+
+}  // namespace gametest
