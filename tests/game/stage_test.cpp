@@ -1,6 +1,10 @@
 // The shared stage behaviours, played through a small two-view stage.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "engine/driver.h"
+
 #include "getItemPanelGroup.h"
 #include "globals.h"
 #include "harness.h"
@@ -311,6 +315,32 @@ TEST_F(StageTest, StageClearMarksTheStageAndResetsItsRecord) {
   h.tapName("closeUp");
   h.tapName("toLock");
   EXPECT_EQ((*h.readSave(kTestFile))["item_key"], 1);
+}
+
+
+// The whole test stage replayed from a script, as a tester would: the key
+// picked up, the lock solved, the door opened, and the title again, with the
+// save file read after each step.
+TEST_F(StageTest, ScriptedPlayFromTheTitleToTheClear) {
+  enterFromTitle(testDefaults());
+  std::ostringstream out;
+  eng::Driver driver(h.engine(), out);
+  auto run = [&](const std::string& lines) {
+    std::istringstream script(lines);
+    std::string error;
+    ASSERT_TRUE(driver.run(script, error)) << error;
+  };
+  run("tap keyZone\nwait 400\ntap closeUp\ntap toLock\n");
+  EXPECT_EQ(h.currentName(), kTestLock);
+  EXPECT_EQ((*h.readSave(kTestFile))["item"], eng::Json({1, 0, 0}));
+  run("tap next1\ntap next2\ntap next2\ntap next3\ntap next3\ntap next3\nwait 1800\n");
+  EXPECT_EQ(h.currentName(), kTestMain);
+  EXPECT_EQ((*h.readSave(kTestFile))["door"], 1);
+  run("tap door\nwait 8500\ndump\n");
+  EXPECT_EQ(h.currentName(), "scene.Opening");
+  EXPECT_EQ((*h.readSave("gameSelect"))["test_clear"], 1);
+  EXPECT_EQ(*h.readSave(kTestFile), testDefaults());
+  EXPECT_NE(out.str().find("button door path=img/sikaku.png"), std::string::npos) << out.str();
 }
 
 }  // namespace
