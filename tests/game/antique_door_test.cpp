@@ -2,13 +2,8 @@
 // the bolt, the exit door and the clear back to the title.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "antique_support.h"
-#include "engine/driver.h"
+#include "script_run.h"
 
 using antiquetest::Heard;
 using antiquetest::Shop;
@@ -330,26 +325,14 @@ TEST(AntiqueDoor, ClearWritesTheFlagOverAnEarlierOneAndOverAnUnreadableFile) {
 
 namespace {
 
-std::filesystem::path scriptPath() {
-  const char* src = std::getenv("TOVALUNE_SOURCE_DIR");
-  const std::filesystem::path root =
-      src ? std::filesystem::path(src) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  return root / "tests" / "scripts" / "antique_clear.txt";
-}
-
 // The scripted run of the driver, played in-process from a first launch.
 TEST(AntiqueScript, ClearFromAFirstLaunch) {
-  std::ifstream script(scriptPath());
-  ASSERT_TRUE(script) << scriptPath();
   gametest::GameHarness h;
-  std::ostringstream out;
-  eng::Driver d(h.engine(), out);
-  std::string error;
-  ASSERT_TRUE(d.run(script, error)) << error;
+  std::string dump;
+  ASSERT_NO_FATAL_FAILURE(gametest::runScriptFile(h, "antique_clear.txt", dump));
   EXPECT_EQ(h.currentName(), "scene.Opening");
   EXPECT_EQ((*h.readSave("gameSelect"))["antique_clear"], 1);
   EXPECT_EQ(*h.readSave("antiqueData"), game::initSaveDataT::antiqueDefaults());
-  const std::string dump = out.str();
   EXPECT_NE(dump.find("image clearAntique path=img/clearMark/clear_004_12060.png rect=40,10,60,30 alpha=0.8 "),
             std::string::npos)
       << dump;

@@ -1,33 +1,16 @@
 // The title toured from a script file, as a tester replays a session.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "engine/driver.h"
-#include "harness.h"
+#include "script_run.h"
 
 namespace {
 
-std::filesystem::path scriptPath() {
-  const char* src = std::getenv("TOVALUNE_SOURCE_DIR");
-  std::filesystem::path root = src ? src : ".";
-  return root / "tests" / "scripts" / "title_tour.txt";
-}
-
 TEST(TitleScript, TourFromAFirstLaunch) {
-  std::ifstream script(scriptPath());
-  ASSERT_TRUE(script) << scriptPath();
   gametest::GameHarness h;
-  std::ostringstream out;
-  eng::Driver d(h.engine(), out);
-  std::string error;
-  ASSERT_TRUE(d.run(script, error)) << error;
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(gametest::runScriptFile(h, "title_tour.txt", text));
 
   // The first dump is the title as the player first sees it.
-  const std::string text = out.str();
   for (const char* name : {"button stageAntique", "button stageTavern", "button stageAbandoned", "button door",
                            "button help", "button otherApps", "button exit"})
     EXPECT_NE(text.find(name), std::string::npos) << name;
