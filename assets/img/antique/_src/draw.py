@@ -386,11 +386,11 @@ def clock_face(cx, cy, r, hands=None):
                      cy - r * 0.97 * math.cos(a), WALNUT, r * (0.025 if i % 5 == 0 else 0.01) + 0.3))
     for i, s in enumerate(ROMAN):
         a = math.radians(i * 30)
-        rr = r * 0.74
+        rr = r * (0.77 if s == "VI" else 0.74)  # VI steps out a little to clear the keyhole
         out.append(T(cx + rr * math.sin(a), cy - rr * math.cos(a) + r * 0.06, s, round(r * 0.15, 1), WALNUT, weight="bold"))
-    # keyhole below the centre
-    out.append(C(cx, cy + r * 0.6, r * 0.11, BRASS, OUTL, 1.2))
-    out.append(C(cx, cy + r * 0.6, r * 0.05, "#1a120c", None))
+    # keyhole below the centre, small enough that the VI under it reads whole
+    out.append(C(cx, cy + r * 0.6, r * 0.085, BRASS, OUTL, 1.2))
+    out.append(C(cx, cy + r * 0.6, r * 0.04, "#1a120c", None))
     if hands is not None:
         out.append(clock_hands(cx, cy, r, *hands))
         out.append(clock_cap(cx, cy, r))
@@ -677,9 +677,12 @@ def bag_lock(opened):
     # the bird on the plate
     out.append(G(bird(0, 0, 1, "R"), "translate(242 194) scale(0.42)", opacity=0.7))
     if opened:
-        out.append(R(232, 175, 16, 5, "#1a120c", None) + R(230, 164, 20, 11, BRASS_L, OUTL, 1.5, rx=3))
+        # the tongue has sprung out of its catch and tipped towards us: the catch gapes empty
+        out.append(R(228, 175, 24, 11, "#1a120c", OUTL, 1.2, rx=2) + R(231, 177, 18, 3, "#3a2a18", None)
+                   + P([(231, 164), (249, 164), (254, 172), (226, 172)], BRASS_L, OUTL, 1.5)
+                   + E(240, 169.5, 4, 1.6, BRASS_D, None))
     else:
-        out.append(R(230, 164, 20, 16, BRASS_L, OUTL, 1.5, rx=3))
+        out.append(R(230, 164, 20, 16, BRASS_L, OUTL, 1.5, rx=3) + C(240, 175, 3.2, BRASS_D, OUTL, 1))
     return "".join(out)
 
 
@@ -842,10 +845,6 @@ def scene_canvas(stage=0, lock="shut"):
     out.append(L(222, 40, 170, 310, WOOD_L, 11) + L(278, 40, 330, 310, WOOD_L, 11))
     out.append(G(R(160, 206, 180, 12, WOOD_L, OUTL, 2), "rotate(6 250 128)"))
     out.append(easel_canvas(250, 128, 200, 150, 6, canvas_paint(200, 150, stage)))
-    # a jar of brushes on the floor
-    out.append(R(380, 236, 40, 46, "#9fb8b2", OUTL, 2, rx=4, opacity=0.9))
-    for i, c in enumerate((RED, BLUE, ORANGE)):
-        out.append(L(390 + i * 10, 238, 384 + i * 14, 200, WOOD_LL, 3) + C(384 + i * 14, 198, 3, c, None))
     return "".join(out)
 
 
@@ -1064,17 +1063,23 @@ def scene_desk_color(enter_pressed=True, colours=(None, None, None, None)):
 
 # --- Antique_Desk_Left_Up ------------------------------------------------------------------------
 
-TUBES = (("red", RED), ("white", WHITE), ("orange", ORANGE), ("red2", "#9e1f3a"), ("blue", BLUE))
+# Tubes 1 and 4 are both the red of the colour lock (their messages both say red); the
+# fourth is a second, squeezed tube of it, so that its close-up is a picture of its own.
+TUBES = (("red", RED), ("white", WHITE), ("orange", ORANGE), ("red2", RED), ("blue", BLUE))
+SQUEEZED = "red2"
 TUBE_X = (165, 215, 265, 315, 365)
 
 
-def tube(x, y, w, h, colour):
+def tube(x, y, w, h, colour, squeezed=False):
     """Upright paint tube in the box w x h at x, y; cap at the top."""
     cx = x + w / 2
-    return (R(cx - 9, y + 4, 18, 14, "#333", OUTL, 1.5, rx=2)
-            + PATH(f"M{cx - 12},{y + 18} L{cx + 12},{y + 18} L{cx + 16},{y + h - 14} L{cx - 16},{y + h - 14} Z", "#d9dde2", OUTL, 1.5)
-            + R(cx - 15, y + h - 16, 30, 8, "#b8bcc2", OUTL, 1.2)
-            + R(cx - 12, y + 40, 25, 40, colour, OUTL, 1.2))
+    out = (R(cx - 9, y + 4, 18, 14, "#333", OUTL, 1.5, rx=2)
+           + PATH(f"M{cx - 12},{y + 18} L{cx + 12},{y + 18} L{cx + 16},{y + h - 14} L{cx - 16},{y + h - 14} Z", "#d9dde2", OUTL, 1.5)
+           + R(cx - 15, y + h - 16, 30, 8, "#b8bcc2", OUTL, 1.2)
+           + R(cx - 12, y + 40, 25, 40, colour, OUTL, 1.2))
+    if squeezed:
+        out += (L(cx - 13, y + 88, cx + 9, y + 94, "#8e949b", 1.5) + L(cx - 8, y + 98, cx + 14, y + 92, "#8e949b", 1.5))
+    return out
 
 
 def paint_box(open_=False):
@@ -1086,7 +1091,7 @@ def paint_box(open_=False):
            R(150, 16, 272, 100, "#7e3a2a", OUTL, 2.5, rx=4), R(160, 26, 252, 80, "#e9d8b4", "#552318", 2, rx=3),
            R(150, 112, 272, 148, "#6a2f22", OUTL, 2.5, rx=4), R(156, 118, 260, 136, "#e9d8b4", "#552318", 2, rx=2)]
     for (name, c), x in zip(TUBES, TUBE_X):
-        out.append(tube(x, 134, 44, 118, c))
+        out.append(tube(x, 134, 44, 118, c, name == SQUEEZED))
     return "".join(out)
 
 
@@ -1113,16 +1118,20 @@ def scene_desk_left_up(open_=False, brush=True, tube_close=None):
     return "".join(out)
 
 
-def tube_close(colour):
+def tube_close(colour, squeezed=False):
     """A tube large over the open box: 258 x 130 picture."""
     w, h = 258, 130
-    return (R(0, 0, w, h, "#e9d8b4", "#552318", 2)
-            + R(6, 6, w - 12, h - 12, "#f6ead0", "#c9b48a", 1.5, rx=6)
-            + R(24, 50, 26, 30, "#333", OUTL, 2, rx=3)
-            + PATH("M50,42 L190,34 L206,40 L206,90 L190,96 L50,88 Z", "#d9dde2", OUTL, 2)
-            + R(78, 44, 80, 42, colour, OUTL, 1.5)
-            + PATH("M18,66 Q6,58 10,48 Q16,40 22,50", colour, OUTL, 1.5)
-            + E(230, 98, 18, 10, colour, OUTL, 1.5))
+    out = (R(0, 0, w, h, "#e9d8b4", "#552318", 2)
+           + R(6, 6, w - 12, h - 12, "#f6ead0", "#c9b48a", 1.5, rx=6)
+           + R(24, 50, 26, 30, "#333", OUTL, 2, rx=3)
+           + PATH("M50,42 L190,34 L206,40 L206,90 L190,96 L50,88 Z", "#d9dde2", OUTL, 2)
+           + R(78, 44, 80, 42, colour, OUTL, 1.5)
+           + PATH("M18,66 Q6,58 10,48 Q16,40 22,50", colour, OUTL, 1.5)
+           + E(230, 98, 18, 10, colour, OUTL, 1.5))
+    if squeezed:
+        out += (L(166, 40, 176, 92, "#8e949b", 2) + L(180, 37, 170, 62, "#8e949b", 1.6)
+                + L(182, 70, 192, 94, "#8e949b", 1.6))
+    return out
 
 
 # --- winding key -------------------------------------------------------------------------------
@@ -1144,7 +1153,11 @@ def winding_key_side(cx, cy, s):
             + PATH(f"M{cx - 4 * s},{top + 32 * s} Q{cx - 34 * s},{top + 34 * s} {cx - 30 * s},{top + 12 * s} Q{cx - 24 * s},{top - 2 * s} {cx - 4 * s},{top + 16 * s} Z", BRASS, OUTL, 2)
             + PATH(f"M{cx + 4 * s},{top + 32 * s} Q{cx + 34 * s},{top + 34 * s} {cx + 30 * s},{top + 12 * s} Q{cx + 24 * s},{top - 2 * s} {cx + 4 * s},{top + 16 * s} Z", BRASS, OUTL, 2)
             + C(cx - 18 * s, top + 18 * s, 4 * s, BRASS_D, None) + C(cx + 18 * s, top + 18 * s, 4 * s, BRASS_D, None)
-            + C(cx, top + 22 * s, 6 * s, BRASS_L, OUTL, 2))
+            + C(cx, top + 22 * s, 6 * s, BRASS_L, OUTL, 2)
+            # polished brass catches the light along the shaft and the wings' upper edges
+            + L(cx - 2 * s, top + 40 * s, cx - 2 * s, top + 78 * s, "#fbe6a6", 2.2 * s)
+            + PATH(f"M{cx - 9 * s},{top + 15 * s} Q{cx - 20 * s},{top + 3 * s} {cx - 27 * s},{top + 11 * s}", "none", "#fbe6a6", 2.2 * s)
+            + PATH(f"M{cx + 9 * s},{top + 15 * s} Q{cx + 20 * s},{top + 3 * s} {cx + 27 * s},{top + 11 * s}", "none", "#fbe6a6", 2.2 * s))
 
 
 def ornate_key(cx, cy, s):
@@ -1191,9 +1204,11 @@ def memo_sheet(w, h, detail=True):
 
 def book_cover(w, h):
     """A burgundy book standing upright in the middle of its w x h box."""
-    bw, bh = h * 0.68, h * 0.92
+    small = h < 100  # the strip's picture: the book and its shadow stay inside the box
+    bw, bh = h * 0.68, h * (0.84 if small else 0.92)
     x, y = (w - bw) / 2, (h - bh) / 2
-    return (R(x + 4, y + 4, bw, bh, "#000", None, opacity=0.25, rx=4)
+    d = 1.5 if small else 4
+    return (R(x + d, y + d, bw, bh, "#000", None, opacity=0.25, rx=4)
             + R(x, y, bw, bh, BURG, OUTL, 2.5, rx=4)
             + R(x, y, bw * 0.1, bh, BURG_D, None)
             + R(x + bw * 0.2, y + bh * 0.1, bw * 0.7, bh * 0.8, "none", BRASS, 2, rx=3)
@@ -1204,56 +1219,177 @@ def book_cover(w, h):
             + P([(x + bw, y + bh), (x + bw * 0.82, y + bh), (x + bw, y + bh - bw * 0.18)], BRASS, OUTL, 1))
 
 
-def spread(w=270, h=180, left="", right=""):
-    return (R(4, 6, w - 8, h - 8, BURG, OUTL, 2, rx=5)
-            + R(12, 10, w / 2 - 12, h - 20, PAPER, OUTL, 1.5)
-            + R(w / 2, 10, w / 2 - 12, h - 20, PAPER, OUTL, 1.5)
-            + L(w / 2, 10, w / 2, h - 10, "#b3a27e", 2)
-            + G(left, "translate(12 10)") + G(right, f"translate({w / 2} 10)"))
+INK = "#8d7c5e"        # the book's writing
+PAGE_EDGE = "#b3a27e"
+PAGE_BACK = "#d9c59b"  # the back of a lifted page
+FOLD = 27              # how far a page's lifted corner reaches
 
 
-def text_lines(pw, ph, n=9, seed=0, skip=()):
-    out = []
-    for i in range(n):
-        if i in skip:
-            continue
-        y = 18 + i * (ph - 30) / (n - 1)
-        ln = pw - 30 - ((i * 13 + seed * 7) % 30)
-        out.append(L(14, y, 14 + ln, y, "#8d7c5e", 2.2))
+def soft_shadow(id_, blur):
+    """A filter that turns what it is given into its own blurred black shadow."""
+    return (f'<filter id="{id_}" x="-30%" y="-30%" width="160%" height="160%">'
+            '<feColorMatrix type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0"/>'
+            f'<feGaussianBlur stdDeviation="{blur}"/></filter>')
+
+
+def lifted_corner(cx, cy, inward):
+    """A page's bottom outer corner (cx, cy) curled up off the page below; inward is +1 when
+    the page lies right of the corner (a left page), -1 when it lies left of it."""
+    a = (cx + inward * FOLD, cy)
+    b = (cx, cy - FOLD)
+    tip = (cx + inward * FOLD * 1.06, cy - FOLD * 1.06)
+    c1 = (cx + inward * FOLD * 1.2, cy - FOLD * 0.4)
+    c2 = (cx + inward * FOLD * 0.4, cy - FOLD * 1.2)
+    flap = (f"M{a[0]:.1f},{a[1]:.1f} Q{c1[0]:.1f},{c1[1]:.1f} {tip[0]:.1f},{tip[1]:.1f} "
+            f"Q{c2[0]:.1f},{c2[1]:.1f} {b[0]:.1f},{b[1]:.1f} Z")
+    gid = "curlL" if inward > 0 else "curlR"
+    # the curl's back is darker at the fold and lighter where it turns towards the light
+    g = (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{(a[0] + b[0]) / 2:.1f}" y1="{(a[1] + b[1]) / 2:.1f}" '
+         f'x2="{tip[0]:.1f}" y2="{tip[1]:.1f}"><stop offset="0" stop-color="#c9b286"/>'
+         f'<stop offset="0.6" stop-color="{PAGE_BACK}"/><stop offset="1" stop-color="#f4e9cf"/></linearGradient>')
+    return (defs(g)
+            + P([a, (cx, cy), b], "#e4d5b1", PAGE_EDGE, 1)  # the next page, uncovered, in the curl's shade
+            + G(PATH(flap, "#000", None), "translate(2 2.5)", filter="url(#fold)", opacity=0.35)
+            + PATH(flap, f"url(#{gid})", OUTL, 1.2))
+
+
+def spread(w=270, h=180, left="", right="", turns=True):
+    """An open book: two pages on the cover, the page block's edges showing under them.
+    With turns, each page's outer bottom corner is lifted: both halves read as pages to turn."""
+    x0, x1, xm, top, bot = 12, w - 12, w / 2, 10, h - 10
+    out = [defs(soft_shadow("fold", 1.5),
+                '<linearGradient id="gutter" x1="0" y1="0" x2="1" y2="0">'
+                '<stop offset="0" stop-color="#000" stop-opacity="0"/>'
+                '<stop offset="0.5" stop-color="#000" stop-opacity="0.16"/>'
+                '<stop offset="1" stop-color="#000" stop-opacity="0"/></linearGradient>'),
+           R(4, 6, w - 8, h - 8, BURG, OUTL, 2, rx=5)]
+    for k in (3, 2, 1):  # the pages still to come, stepping out to the cover's edge
+        out.append(R(x0 - 1.6 * k, top + k, xm - x0, bot - top, PAPER, PAGE_EDGE, 1))
+        out.append(R(xm + 1.6 * k, top + k, x1 - xm, bot - top, PAPER, PAGE_EDGE, 1))
+    out += [R(x0, top, xm - x0, bot - top, PAPER, OUTL, 1.5),
+            R(xm, top, x1 - xm, bot - top, PAPER, OUTL, 1.5),
+            G(left, f"translate({x0} {top})"), G(right, f"translate({xm} {top})"),
+            R(xm - 9, top, 18, bot - top, "url(#gutter)", None),
+            L(xm, top, xm, bot, PAGE_EDGE, 2)]
+    if turns:
+        out.append(lifted_corner(x0, bot, +1))
+        out.append(lifted_corner(x1, bot, -1))
     return "".join(out)
 
 
 PW, PH = 123, 160  # one page inside a spread
+ROW_Y = [18 + i * 16.25 for i in range(9)]  # the page's lines of writing
+
+
+class Lcg:
+    """Small repeatable numbers, so that every build writes the same pages."""
+
+    def __init__(self, seed):
+        self.v = seed * 7919 + 17
+
+    def next(self, lo, hi):
+        self.v = (self.v * 1103515245 + 12345) % (1 << 31)
+        return lo + (self.v >> 8) % (hi - lo + 1)
+
+
+def writing(seed, rows=range(9), ends=(), x0=14, x1=PW - 14):
+    """Lines of words. A row in ends closes a paragraph (short, the next row indented); every
+    other row, and always the page's last, runs on to the margin."""
+    rnd = Lcg(seed)
+    out = []
+    rows = list(rows)
+    for i in rows:
+        y = ROW_Y[i]
+        start = x0 + (10 if (i - 1) in ends and (i - 1) in rows else 0)
+        stop = x1 if (i not in ends or i == rows[-1]) else x0 + rnd.next(40, 70)
+        x = start
+        while x < stop - 4:
+            wd = rnd.next(5, 19)
+            if x + wd > stop - 6:
+                wd = stop - x
+            out.append(L(x, y, x + wd, y, INK, 2.2))
+            x += wd + 4
+    return "".join(out)
+
+
+def vase_sketch(cx, top, s=1.0):
+    """A pencil sketch of a vase, the kind of thing an antique dealer's book shows."""
+    def p(x, y):
+        return f"{cx + x * s:.1f},{top + y * s:.1f}"
+    return (PATH(f"M{p(-8, 0)} L{p(8, 0)} Q{p(6, 10)} {p(16, 24)} Q{p(26, 40)} {p(10, 52)} L{p(-10, 52)} "
+                 f"Q{p(-26, 40)} {p(-16, 24)} Q{p(-6, 10)} {p(-8, 0)} Z", "none", INK, 1.8)
+            + PATH(f"M{p(-19, 30)} Q{p(0, 36)} {p(19, 30)}", "none", INK, 1.2)
+            + L(cx - 22 * s, top + 54 * s, cx + 22 * s, top + 54 * s, INK, 1.2))
+
+
+def cup_sketch(cx, top, s=1.0):
+    def p(x, y):
+        return f"{cx + x * s:.1f},{top + y * s:.1f}"
+    return (PATH(f"M{p(-20, 0)} L{p(20, 0)} Q{p(18, 22)} {p(0, 26)} Q{p(-18, 22)} {p(-20, 0)} Z", "none", INK, 1.8)
+            + PATH(f"M{p(19, 5)} Q{p(30, 6)} {p(26, 14)} Q{p(22, 19)} {p(15, 17)}", "none", INK, 1.6)
+            + PATH(f"M{p(-30, 30)} Q{p(0, 36)} {p(30, 30)}", "none", INK, 1.4))
 
 
 def hollow_page(key):
-    out = [text_lines(PW, PH, 9, 1),
-           R(18, 30, 88, 104, "#a88f68", OUTL, 1.5, rx=4), R(24, 36, 76, 92, "#6b553a", None, rx=3)]
+    """The left page of the hollow spread: a box cut down through the pages, the winding key
+    lying in it. Cut 18..106 x 30..134 (page units); its floor 26..100 x 38..128."""
+    ox0, oy0, ox1, oy1 = 18, 30, 106, 134
+    ix0, iy0, ix1, iy1 = 26, 38, 100, 128
+    out = [writing(1, ends=(3,)),
+           defs('<linearGradient id="hfloor" x1="0" y1="0" x2="1" y2="1">'
+                '<stop offset="0" stop-color="#3e2f1f"/><stop offset="0.35" stop-color="#5b4630"/>'
+                '<stop offset="1" stop-color="#6e5739"/></linearGradient>', soft_shadow("keyshadow", 1.6)),
+           R(ox0 - 1, oy0 - 1, ox1 - ox0 + 2, oy1 - oy0 + 2, "none", OUTL, 1.5),
+           # the four walls of cut paper: far ones in shade, near ones lit
+           P([(ox0, oy0), (ox1, oy0), (ix1, iy0), (ix0, iy0)], "#a58d66", None),
+           P([(ox0, oy0), (ix0, iy0), (ix0, iy1), (ox0, oy1)], "#b39b72", None),
+           P([(ox1, oy0), (ox1, oy1), (ix1, iy1), (ix1, iy0)], "#dcc9a2", None),
+           P([(ox0, oy1), (ix0, iy1), (ix1, iy1), (ox1, oy1)], "#e6d5b0", None)]
+    for k in range(1, 4):  # the page layers in the walls
+        t = k / 4
+        out.append(L(ox0 + (ix0 - ox0) * t, oy0 + (iy0 - oy0) * t, ox1 + (ix1 - ox1) * t, oy0 + (iy0 - oy0) * t, "#8f7854", 0.8))
+        out.append(L(ox0 + (ix0 - ox0) * t, oy0 + (iy0 - oy0) * t, ox0 + (ix0 - ox0) * t, oy1 + (iy1 - oy1) * t, "#9c845d", 0.8))
+        out.append(L(ox1 + (ix1 - ox1) * t, oy0 + (iy0 - oy0) * t, ox1 + (ix1 - ox1) * t, oy1 + (iy1 - oy1) * t, "#c4b08a", 0.8))
+        out.append(L(ox0 + (ix0 - ox0) * t, oy1 + (iy1 - oy1) * t, ox1 + (ix1 - ox1) * t, oy1 + (iy1 - oy1) * t, "#cdb994", 0.8))
+    out.append(R(ix0, iy0, ix1 - ix0, iy1 - iy0, "url(#hfloor)", "#2e2216", 1))
     if key:
-        out.append(G(winding_key_side(0, 0, 0.95), "translate(62 82) rotate(-20)"))
+        k = G(winding_key_side(0, 0, 0.75), "translate(62 82) rotate(-20)")
+        out.append(G(k, "translate(3 4)", filter="url(#keyshadow)", opacity=0.55))
+        out.append(k)
     return "".join(out)
 
 
 def cipher_page_left():
-    out = [T(PW / 2, 22, "· · ·", 14, "#8d7c5e")]
-    rows = (("circle", "X"), ("square", "III"), ("triangle", "VI"))
-    for i, (shape, num) in enumerate(rows):
-        cy = 50 + i * 40
-        if shape == "circle":
-            out.append(C(34, cy, 12, "none", WALNUT, 3.5))
-        elif shape == "square":
-            out.append(R(22, cy - 12, 24, 24, "none", WALNUT, 3.5))
-        else:
-            out.append(P([(34, cy - 13), (21, cy + 11), (47, cy + 11)], "none", WALNUT, 3.5))
-        out.append(T(88, cy + 10, num, 28, RED_D, weight="bold"))
+    """The clock's three switches, as drawn under its face, each pointing at a numeral."""
+    out = []
+    for i, (shape, num) in enumerate((("circle", "X"), ("square", "III"), ("triangle", "VI"))):
+        cy = 34 + i * 38
+        out.append(G(clock_switch(0, 0, shape, False), f"translate(10 {cy - 13}) scale(0.62)"))
+        out.append(L(48, cy, 62, cy, INK, 2) + P([(68, cy), (61, cy - 4.5), (61, cy + 4.5)], INK, None))
+        out.append(T(94, cy + 8, num, 22, WALNUT))
     return "".join(out)
 
 
 def cipher_page_right():
-    # a little clock sketch with three hands, no time on it, to link the page to the clock
-    return (C(PW / 2, 72, 38, "none", WALNUT, 2.5) + T(PW / 2, 46, "XII", 11, WALNUT)
-            + L(PW / 2, 72, PW / 2, 44, "#8d7c5e", 2) + C(PW / 2, 72, 3, WALNUT, None)
-            + text_lines(PW, PH, 9, 3, skip=range(0, 6)))
+    """A sketch of the clock's face, its numerals as on the clock, the three marked with the
+    switches' shapes."""
+    cx, cy, r = PW / 2, 64, 50
+    out = [C(cx, cy, r, "none", WALNUT, 2.5), C(cx, cy, r - 4, "none", INK, 1), C(cx, cy, 2.5, WALNUT, None)]
+    at = {}
+    for i, s in enumerate(ROMAN):
+        a = math.radians(i * 30)
+        x, y = cx + 35 * math.sin(a), cy - 35 * math.cos(a)
+        at[s] = (x, y)
+        out.append(T(x, y + 3.8, s, 10.5, WALNUT))
+    mark = RED_D
+    x, y = at["X"]
+    out.append(C(x, y, 8.5, "none", mark, 1.8))
+    x, y = at["III"]
+    out.append(R(x - 9, y - 7.5, 18, 15, "none", mark, 1.8))
+    x, y = at["VI"]
+    out.append(P([(x, y - 15), (x - 13, y + 8), (x + 13, y + 8)], "none", mark, 1.8))
+    out.append(writing(3, rows=(7, 8)))
+    return "".join(out)
 
 
 # === outputs ===
@@ -1392,12 +1528,19 @@ def out_desk():
     full("antique_desk_left_up.jpg", scene_desk_left_up(False, brush=False))
     crop("antique_desk_left_up_open.jpg", scene_desk_left_up(True, brush=False), 142, 14, 290, 252)
     for n, c in TUBES:
-        save(f"antique_enogu_{n}.jpg", 258, 130, tube_close(c))
+        save(f"antique_enogu_{n}.jpg", 258, 130, tube_close(c, n == SQUEEZED))
     save("antique_desk_left_up_brush.png", 72, 204, G(brush_shape(16, 10, 40, 186), "rotate(-4 36 103)"))
 
 
 def item(rel, size, body):
     save(rel, size, size, body)
+
+
+def small_key_place(z):
+    """The small key turned -30 degrees spans about x -66..72, y -42..50 (its tip right and up);
+    centred in the z box, and on the strip a little smaller so that the tip stays inside."""
+    s = z / (156 if z < 60 else 160)
+    return f"translate({z / 2 - 3 * s:.2f} {z / 2 - 4 * s:.2f}) scale({s:.4f}) rotate(-30)"
 
 
 def out_items():
@@ -1412,7 +1555,7 @@ def out_items():
     both("item_key_mini.png", "item_key_b.png",
          lambda z: G(ornate_key(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 160}) rotate(-30)"))
     both("item_minimini_key.png", "item_mini_key_b.png",
-         lambda z: G(plain_key(0, 0, 1, thick=z < 60), f"translate({z / 2 + (z * 0.04 if z < 60 else 0)} {z / 2}) scale({z / (128 if z < 60 else 160)}) rotate(-30)"))
+         lambda z: G(plain_key(0, 0, 1, thick=z < 60), small_key_place(z)))
     both("item_mini_sukureipa.png", "item_sukureipa_b.png",
          lambda z: G(scraper_shape(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 88}) rotate(-35)"))
     both("item_mini_brush.png", "item_brush_b.png",
@@ -1421,14 +1564,17 @@ def out_items():
          lambda z: G(brush_shape(-20, -93, 40, 186, wet=True), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"))
     item("item_mini_book.png", 48, book_cover(48, 48))
     save("item_book_b.png", 270, 180, book_cover(270, 180))
-    save("item_book_open_ana_b.png", 270, 180, spread(left=hollow_page(False), right=text_lines(PW, PH, 9, 2)))
-    crop("item_book_open_zennmai.jpg", spread(left=hollow_page(True), right=text_lines(PW, PH, 9, 2)), 31, 42, 84, 100)
-    save("item_book_open_b.png", 270, 180, spread(left=text_lines(PW, PH, 9, 4), right=text_lines(PW, PH, 9, 5)))
-    save("item_book_open2_b.png", 270, 180, spread(left=text_lines(PW, PH, 9, 6),
-                                                   right=text_lines(PW, PH, 9, 7, skip=(3, 4, 5)) + C(62, 80, 22, "none", "#8d7c5e", 2)))
+    hollow_right = writing(2, ends=(4,))
+    save("item_book_open_ana_b.png", 270, 180, spread(left=hollow_page(False), right=hollow_right))
+    crop("item_book_open_zennmai.jpg", spread(left=hollow_page(True), right=hollow_right), 31, 42, 84, 100)
+    save("item_book_open_b.png", 270, 180, spread(left=writing(4, ends=(2, 6)), right=writing(5, ends=(5,))))
+    save("item_book_open2_b.png", 270, 180, spread(left=writing(6, ends=(4,)),
+                                                   right=writing(7, rows=(0, 1, 7, 8), ends=(1,)) + vase_sketch(PW / 2, 40, 1.0)))
     save("item_book_open_angou_b.png", 270, 180, spread(left=cipher_page_left(), right=cipher_page_right()))
-    save("item_book2_open.png", 270, 180, spread(left=text_lines(PW, PH, 9, 8),
-                                               right=text_lines(PW, PH, 9, 9, skip=(2, 3, 4, 5)) + R(30, 52, 60, 50, "none", "#8d7c5e", 2)))
+    # the desk book only opens and shuts: no page of it turns
+    save("item_book2_open.png", 270, 180, spread(left=writing(8, ends=(3, 7)),
+                                               right=writing(9, rows=(0, 1, 6, 7, 8), ends=(1, 8)) + cup_sketch(PW / 2, 50, 1.1),
+                                               turns=False))
 
 
 OUTPUTS = [out_left, out_door, out_main, out_right, out_canvas, out_sita, out_door_key, out_book, out_bag,
