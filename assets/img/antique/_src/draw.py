@@ -495,9 +495,7 @@ def desk_obj(left="shut", right="shut", brush=True, book=True):
         out.append(R(lx_, 150, 18, 150, WOOD_D, OUTL, 2))
     out.append(R(60, 86, 360, 74, WOOD, OUTL, 2))
     out.append(R(50, 70, 380, 18, WOOD_L, OUTL, 2, rx=3))
-    # things on the desk: an inkwell and a candle
-    out.append(R(360, 50, 22, 20, NAVY, OUTL, 1.5, rx=3) + R(366, 44, 10, 8, BRASS, OUTL, 1.2))
-    out.append(PATH("M370,44 Q380,20 392,8", "none", CREAM, 2))
+    # a lit candle on the desk; no inkwell: its quill looked like a brush to take
     out.append(R(110, 30, 12, 40, CREAM, OUTL, 1.5) + PATH("M116,30 Q112,20 116,14 Q120,20 116,30", ORANGE, None)
                + E(116, 70, 18, 4, BRASS, OUTL, 1.5))
     lin = ""
