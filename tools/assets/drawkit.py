@@ -1,0 +1,173 @@
+"""Shape helpers and the writer that a stage's drawing script (assets/img/<stage>/_src/draw.py)
+builds its SVG sources with.
+
+A script draws each view as one function of its state; `Pictures.full` writes a whole scene,
+`Pictures.crop` cuts an overlay out of the scene drawn in the overlay's state (so it lies on the
+base without a seam) and notes which base it lies on, for tools/assets/overlay_montage.py.
+"""
+import json
+import math
+import os
+
+FONT = "Noto Sans CJK JP"
+
+
+def _svg(w, h, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
+
+
+class Pictures:
+    """Writes the SVG sources of one folder; only files whose text changed are touched."""
+
+    def __init__(self, out_dir, game_dir):
+        self.out = out_dir          # where the .svg files go
+        self.game_dir = game_dir    # their game path prefix, e.g. "img/concreate/"
+        self.written = []
+        self.overlays = []          # (overlay, [bases], x, y, w, h)
+
+    def save(self, rel, w, h, body):
+        """rel like 'main.jpg' or 'item_memo.png': JPEGs get a .jpg.svg source."""
+        name = rel[:-4] + (".jpg.svg" if rel.endswith(".jpg") else ".svg")
+        path = os.path.join(self.out, name)
+        text = _svg(w, h, body)
+        old = None
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                old = f.read()
+        if old != text:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+        self.written.append(name)
+
+    def full(self, rel, body):
+        self.save(rel, 480, 320, body)
+
+    def crop(self, rel, body, x, y, w, h, on=()):
+        """The part x, y, w, h of a 480 x 320 scene; `on` names the bases it is laid on."""
+        self.save(rel, w, h, f'<g transform="translate({-x} {-y})">\n{body}\n</g>')
+        if on:
+            self.overlays.append((rel, list(on), x, y, w, h))
+
+    def overlay_table(self):
+        """JSON for the montage tool: every overlay with its bases and rectangle."""
+        return json.dumps([{"overlay": self.game_dir + o, "bases": [self.game_dir + b for b in bs],
+                            "rect": [x, y, w, h]} for o, bs, x, y, w, h in self.overlays], indent=1)
+
+    def stale(self):
+        """Sources in the folder that this run did not write (left over from an old layout)."""
+        mine = set(self.written)
+        return sorted(f for f in os.listdir(self.out) if f.endswith(".svg") and f not in mine)
+
+
+# --- shapes (SVG text) -----------------------------------------------------------------------
+
+OUTL = "#1c2124"
+
+
+def A(**kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        out.append(f'{k.replace("_", "-")}="{v}"')
+    return " ".join(out)
+
+
+def _stroke(stroke, sw):
+    return dict(stroke=stroke if stroke else None, stroke_width=sw if stroke else None)
+
+
+def R(x, y, w, h, fill, stroke=OUTL, sw=2, rx=0, **kw):
+    return f'<rect x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" rx="{rx}" {A(fill=fill, **_stroke(stroke, sw), **kw)}/>'
+
+
+def C(cx, cy, r, fill, stroke=OUTL, sw=2, **kw):
+    return f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}" {A(fill=fill, **_stroke(stroke, sw), **kw)}/>'
+
+
+def E(cx, cy, rx, ry, fill, stroke=OUTL, sw=2, **kw):
+    return f'<ellipse cx="{cx:.2f}" cy="{cy:.2f}" rx="{rx:.2f}" ry="{ry:.2f}" {A(fill=fill, **_stroke(stroke, sw), **kw)}/>'
+
+
+def P(pts, fill, stroke=OUTL, sw=2, **kw):
+    s = " ".join(f"{x:.2f},{y:.2f}" for x, y in pts)
+    return f'<polygon points="{s}" {A(fill=fill, **_stroke(stroke, sw), stroke_linejoin="round", **kw)}/>'
+
+
+def PL(pts, stroke=OUTL, sw=2, **kw):
+    s = " ".join(f"{x:.2f},{y:.2f}" for x, y in pts)
+    return f'<polyline points="{s}" {A(fill="none", stroke=stroke, stroke_width=sw, stroke_linejoin="round", stroke_linecap="round", **kw)}/>'
+
+
+def PATH(d, fill, stroke=OUTL, sw=2, **kw):
+    return f'<path d="{d}" {A(fill=fill, **_stroke(stroke, sw), stroke_linejoin="round", stroke_linecap="round", **kw)}/>'
+
+
+def L(x1, y1, x2, y2, stroke=OUTL, sw=2, **kw):
+    return f'<line x1="{x1:.2f}" y1="{y1:.2f}" x2="{x2:.2f}" y2="{y2:.2f}" {A(stroke=stroke, stroke_width=sw, stroke_linecap="round", **kw)}/>'
+
+
+def T(x, y, s, size, fill=OUTL, anchor="middle", weight="bold", **kw):
+    return (f'<text x="{x:.2f}" y="{y:.2f}" text-anchor="{anchor}" font-family="{FONT}" '
+            f'font-weight="{weight}" font-size="{size}" {A(fill=fill, **kw)}>{s}</text>')
+
+
+def G(body, tr=None, **kw):
+    t = f' transform="{tr}"' if tr else ""
+    return f'<g{t} {A(**kw)}>{body}</g>'
+
+
+def grad(id_, stops, vertical=True):
+    x2, y2 = ("0", "1") if vertical else ("1", "0")
+    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
+    return f'<linearGradient id="{id_}" x1="0" y1="0" x2="{x2}" y2="{y2}">{s}</linearGradient>'
+
+
+def rgrad(id_, stops):
+    s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
+    return f'<radialGradient id="{id_}" cx="0.5" cy="0.5" r="0.5">{s}</radialGradient>'
+
+
+def defs(*items):
+    return "<defs>" + "".join(items) + "</defs>"
+
+
+def clip(id_, shape):
+    return f'<clipPath id="{id_}">{shape}</clipPath>'
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def bilin(q, u, v):
+    """Point at (u, v) in the quad q = (TL, TR, BR, BL)."""
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = q
+    tx, ty = x0 + (x1 - x0) * u, y0 + (y1 - y0) * u
+    bx, by = x3 + (x2 - x3) * u, y3 + (y2 - y3) * u
+    return tx + (bx - tx) * v, ty + (by - ty) * v
+
+
+def qpoly(q, u0, v0, u1, v1):
+    return [bilin(q, u0, v0), bilin(q, u1, v0), bilin(q, u1, v1), bilin(q, u0, v1)]
+
+
+def rot(pts, cx, cy, deg):
+    a = math.radians(deg)
+    c, s = math.cos(a), math.sin(a)
+    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in pts]
+
+
+class Rand:
+    """A small repeatable random source (the same pictures on every run)."""
+
+    def __init__(self, seed):
+        self.s = seed & 0x7fffffff or 1
+
+    def next(self):
+        self.s = (self.s * 1103515245 + 12345) & 0x7fffffff
+        return self.s / 0x7fffffff
+
+    def uniform(self, a, b):
+        return a + (b - a) * self.next()
