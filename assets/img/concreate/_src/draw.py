@@ -220,6 +220,9 @@ def steel_door(x, y, w, h, s=1.0, lever_down=False, dark=False):
     out.append(G(R(hx - 1 * s, hy - 3 * s, 22 * s, 6 * s, "#b9c3c8", OUTL, 1.2 * s, rx=3 * s)
                  + C(hx, hy, 4 * s, STEEL_L, OUTL, 1.2 * s), f"rotate({ang} {hx:.2f} {hy:.2f})"))
     out.append(C(hx, hy + 8 * s, 1.6 * s, IRON_D, None))
+    # the lock cylinder under the handle: the door wants a key
+    out.append(C(hx, hy + 30 * s, 5 * s, STEEL_L, OUTL, 1.2 * s) + C(hx, hy + 29 * s, 1.6 * s, IRON_D, None)
+               + R(hx - 0.8 * s, hy + 29 * s, 1.6 * s, 4 * s, IRON_D, None))
     if dark:
         out.append(R(x, y, w, h, "#000", None, opacity=0.15))
     return "".join(out)
@@ -545,7 +548,7 @@ def memo_slip(state, paper=PAPER):
         else:
             out.append(R(x + 3, y + 3, w - 6, h - 6, "none", PAPER_D, 1.2))
     if state == "open":
-        out.append(scissors(40, 78, 0.3, -10, 30))
+        out.append(scissors(44, 76, 0.42, -10, 30))
     # faint fold lines: it was folded in four
     out.append(L(MEMO_W / 2, 2, MEMO_W / 2, MEMO_H - 2, PAPER_D, 1, opacity=0.8))
     out.append(L(2, MEMO_H / 2, MEMO_W - 2, MEMO_H / 2, PAPER_D, 1, opacity=0.6))
@@ -856,6 +859,10 @@ def scene_himo(string="free", weight=None, scissors_on=False):
     """The string close up. string: 'free', 'pulled' or 'cut'; weight: None, 'lifted', 'hanging'."""
     out = [concrete(0, 0, 480, 320, 41, CON_L, panel=(150, 100))]
     out.append(stain(330, 30, 40, 150) + rust_streak(150, 60, 10, 90, 0.3) + crack([(360, 200), (380, 220), (372, 250)]))
+    out.append(R(420, 0, 12, 320, "#6f777c", OUTL, 1.5) + R(412, 150, 28, 8, STEEL_D, OUTL, 1.2)
+               + R(376, 176, 44, 56, "#8b9398", OUTL, 1.8, rx=3) + R(390, 192, 16, 24, "#5a6166", OUTL, 1.2, rx=2)
+               + L(398, 196, 398, 206, "#d9dcdd", 3) + rust_streak(398, 232, 8, 50, 0.35))
+    out.append(crack([(60, 230), (80, 250), (70, 282), (90, 318)]) + stain(90, 120, 30, 100))
     px, py = HIMO_PULLEY
     out.append(R(px - 22, 0, 44, 10, STEEL_D, OUTL, 1.5) + R(px - 4, 8, 8, 10, STEEL_D, OUTL, 1.2))
     # the run over to the high door, along the wall's top to the left
@@ -1590,6 +1597,9 @@ def grating(x, y, w, h, deg):
         a = rot([(x + 4, y + h * k / n), (x + w - 4, y + h * k / n)], x + w / 2, y + h / 2, deg)
         out.append(L(*a[0], *a[1], OUTL, 6) + L(*a[0], *a[1], IRON_L, 3.6))
     out.append(P(turned_rect(x, y, w, h, deg), "none", "#5b6368", 4))
+    for v in (0.09, 0.91):
+        (hx, hy), = rot([(x + w / 2, y + h * v)], x + w / 2, y + h / 2, deg)
+        out.append(G(R(-16, -5, 32, 10, "#101416", OUTL, 1.5, rx=5), f"translate({hx:.1f} {hy:.1f}) rotate({deg})"))
     return "".join(out)
 
 
@@ -1887,11 +1897,14 @@ def item(rel, size, body):
 
 
 def boxed(body, z):
-    """A 200-box drawing shown in a z x z picture, with a dark rim round it so that it reads small."""
+    """A 200-box drawing shown in a z x z picture, with a dark edge and a pale rim round it so
+    that it reads small on the dark item strip."""
     rim = defs('<filter id="rim" x="-10%" y="-10%" width="120%" height="120%">'
-               '<feMorphology in="SourceAlpha" operator="dilate" radius="0.9" result="fat"/>'
+               '<feMorphology in="SourceAlpha" operator="dilate" radius="1.7" result="wide"/>'
+               '<feMorphology in="SourceAlpha" operator="dilate" radius="0.8" result="fat"/>'
+               '<feFlood flood-color="#e9e4d4" flood-opacity="0.8"/><feComposite in2="wide" operator="in" result="halo"/>'
                f'<feFlood flood-color="{OUTL}"/><feComposite in2="fat" operator="in" result="edge"/>'
-               '<feMerge><feMergeNode in="edge"/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+               '<feMerge><feMergeNode in="halo"/><feMergeNode in="edge"/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
     return rim + G(G(body, f"scale({z / 200:.4f})"), filter="url(#rim)")
 
 
@@ -1901,9 +1914,10 @@ def memo_in_box(state):
 
 
 def memo_in_mini(state):
-    # at 48 the slip is shown larger than the square would allow, cut at the sides
-    s = 62 / MEMO_W
-    return G(memo_slip(state), f"translate({24 - MEMO_W * s / 2:.2f} {24 - MEMO_H * s / 2:.2f}) scale({s:.4f})")
+    """The slip across the strip picture's diagonal, so that its windows still show."""
+    s = 47 / MEMO_W
+    body = G(memo_slip(state), f"translate({-MEMO_W / 2} {-MEMO_H / 2})")
+    return boxed(G(body, f"translate(100 100) rotate(-38) scale({s * 200 / 48:.4f})"), 48)
 
 
 ITEM_DRAWINGS = {  # slot name: 200-box drawing
