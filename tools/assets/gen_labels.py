@@ -49,6 +49,9 @@ def main(out):
     write_svg(out, "img/logo_abandoned", 320, 78,
               f'<rect x="3" y="3" width="314" height="72" rx="4" fill="#3d4347" fill-opacity="0.92" stroke="#9aa3a8" stroke-width="3"/>'
               + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="#9aa3a8"/>' for x in (14, 306) for y in (14, 64))
+              # rust run down from a bolt, and a crack across the corner: the building's own wear
+              + '<path d="M304 17 h4 l-1 40 l-3 -9 z" fill="#9a4a24" fill-opacity="0.75"/>'
+              + '<path d="M6 50 l10 -4 l6 6 l9 -3" fill="none" stroke="#23282b" stroke-width="1.2"/>'
               + f'<text x="160" y="46" text-anchor="middle" {T} font-size="30" fill="#eef1f2">廃ビル</text>'
               f'<text x="160" y="65" text-anchor="middle" {T} font-size="10" letter-spacing="4" fill="#9aa3a8">ABANDONED BUILDING</text>')
     write_svg(out, "img/logo_success", 250, 110,

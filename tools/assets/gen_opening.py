@@ -138,6 +138,13 @@ def plate(kind, style, rect):
             f'<text x="0" y="5" text-anchor="middle" font-family="{FONT}" font-weight="bold" font-size="{size_jp}" fill="{s["ink"]}">{s["jp"]}</text>'
             f'<text x="0" y="16.5" text-anchor="middle" font-family="{FONT}" font-weight="bold" font-size="8" '
             f'letter-spacing="1.5" fill="{s["rim"]}">{s["en"]}</text></g>')
+    if style == "abandoned":  # the building's own plate: bolted on, rust running from a bolt
+        bolts = "".join(f'<circle cx="{bx:.2f}" cy="{cy + dy * (hl if bx < x + w / 2 else hr) / 2:.2f}" r="{h / 32:.2f}" fill="{s["rim"]}"/>'
+                        for bx in (x + m + w * 0.06, x + w - m - w * 0.06) for dy in (-0.7, 0.7))
+        rx_ = x + w - m - w * 0.06
+        rust = (f'<path d="M{rx_ - w * 0.012:.2f} {cy - hr * 0.3:.2f} h{w * 0.024:.2f} l{-w * 0.004:.2f} {hr * 0.62:.2f} '
+                f'l{-w * 0.016:.2f} {-hr * 0.2:.2f} z" fill="#9a4a24" fill-opacity="0.7"/>')
+        return board + rust + bolts + text
     return board + text
 
 

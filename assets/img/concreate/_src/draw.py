@@ -1068,7 +1068,7 @@ def scene_ue(state="closed", ruler_on=False, scissors_on=False, nudged=False):
         out.append(R(214, 280, 52, 6, STEEL_D, None, rx=2))
         out.append(string_line([(240, -10), (240, 300)], 2.6) + C(240, 306, 6, "none", STEEL_L, 3))
         if ruler_on:
-            out.append(ruler(146, 27, 244, 13, 12, numbers=False))
+            out.append(ruler(146, 25, 244, 14, 10, numbers=False))
         return "".join(out)
     # open: the niche with the white patch, the sill, and the leaf's underside above
     out.append(R(114, 34, 252, 300, "#2a3135", None))
@@ -1092,7 +1092,7 @@ def scene_ue(state="closed", ruler_on=False, scissors_on=False, nudged=False):
     out.append(L(114 - spread, free_y, 366 + spread, free_y, RUST_D, 3))
     out.append(string_line([(240, -10), (240, free_y - 2)], 2.6) + C(240, free_y + 2, 6, "none", STEEL_L, 3))
     if ruler_on:   # only while nudged: the ruler's end peeks over the hinge line
-        out.append(ruler(132, 30, 268, 6, 13, numbers=False))
+        out.append(ruler(134, 24, 266, 4, 11, numbers=False))
     return "".join(out)
 
 
@@ -1232,7 +1232,7 @@ def bank_open_inside(spaces=None, lowered=False, key=False):
         out.append(R(156, 172, 168, 10, "#1a2023", OUTL, 1))
         out.append(R(226, 168, 28, 10, "#111518", OUTL, 1))
         if key:
-            out.append(exit_key(242, 173, 0.17))
+            out.append(exit_key(242.5, 173, 0.12))
     # the rail with the display strip for H -> L, and the drawer with its four sockets
     out.append(R(150, 184, 180, 10, "#56646b", OUTL, 1.2))
     out.append(R(226, 185, 34, 8, "#8a979e", None, opacity=0.6))
@@ -1610,7 +1610,7 @@ def drain_circle():
 def scene_drain(aside=False, weight=True):
     out = [drain_floor(), drain_circle()]
     if weight:
-        out.append(place(weight3(), 232, 216 if not aside else 214, 0.5))
+        out.append(place(weight3(), 232, 219 if not aside else 217, 0.45))
     if aside:
         out.append(shadow(400, 190, 90, 30, 0.25))
         out.append(grating(*DRAIN_ASIDE[:4], DRAIN_ASIDE[4]))
@@ -1703,7 +1703,7 @@ RIGHT_DRAWER = (244, 100, 114, 116)
 def scene_sita(left="shut", right="shut", w1=False, w2=False, glimpse=True):
     out = [sita_room()]
     if glimpse:
-        out.append(telescope(108, 242, 162, 243, False, 0.5))
+        out.append(telescope(109, 241.8, 161, 241.8, False, 0.4))
     if right == "open":
         out.append(sita_drawer_open("right", w1))
     else:
