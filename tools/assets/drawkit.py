@@ -1,41 +1,57 @@
-"""Shape helpers and the writer that a stage's drawing script (assets/img/<stage>/_src/draw.py)
-builds its SVG sources with.
+"""Shape helpers and the writer shared by the stages' drawing scripts
+(assets/img/<stage>/_src/draw.py). Every helper returns SVG text; numbers are content units.
 
-A script draws each view as one function of its state; `Pictures.full` writes a whole scene,
-`Pictures.crop` cuts an overlay out of the scene drawn in the overlay's state (so it lies on the
-base without a seam) and notes which base it lies on, for tools/assets/overlay_montage.py.
+A script draws each view as one function of its state; `Out.full` writes a whole scene,
+`Out.crop` cuts an overlay out of the scene drawn in the overlay's state (so it lies on the
+base without a seam) and, given `on=`, notes the bases it lies on for
+tools/assets/overlay_montage.py. `outline()` sets the stage's outline colour, the default
+stroke of every shape.
 """
 import json
 import math
 import os
 
 FONT = "Noto Sans CJK JP"
+OUTL = "#2a1c13"
 
 
-def _svg(w, h, body):
+class _Outline:
+    """The default stroke: the colour `outline()` set (OUTL unless a script sets its own)."""
+    color = OUTL
+
+
+OUTLINE = _Outline()
+
+
+def outline(color):
+    OUTLINE.color = color
+
+
+def svg_text(w, h, body):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
             f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
 
 
-class Pictures:
-    """Writes the SVG sources of one folder; only files whose text changed are touched."""
+class Out:
+    """Writes the SVG sources of one picture folder; rel is the game's name, like 'x.jpg'.
+    game_dir is that folder's game path ("img/concreate/"), for the overlay table."""
 
-    def __init__(self, out_dir, game_dir):
-        self.out = out_dir          # where the .svg files go
-        self.game_dir = game_dir    # their game path prefix, e.g. "img/concreate/"
+    def __init__(self, folder, game_dir=""):
+        self.folder = folder
+        self.game_dir = game_dir
         self.written = []
         self.overlays = []          # (overlay, [bases], x, y, w, h)
 
     def save(self, rel, w, h, body):
-        """rel like 'main.jpg' or 'item_memo.png': JPEGs get a .jpg.svg source."""
         name = rel[:-4] + (".jpg.svg" if rel.endswith(".jpg") else ".svg")
-        path = os.path.join(self.out, name)
-        text = _svg(w, h, body)
+        path = os.path.join(self.folder, name)
+        text = svg_text(w, h, body)
         old = None
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
                 old = f.read()
         if old != text:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
         self.written.append(name)
@@ -44,10 +60,14 @@ class Pictures:
         self.save(rel, 480, 320, body)
 
     def crop(self, rel, body, x, y, w, h, on=()):
-        """The part x, y, w, h of a 480 x 320 scene; `on` names the bases it is laid on."""
+        """The scene `body` seen through the rectangle x, y, w, h; `on` names the bases the
+        overlay is laid on."""
         self.save(rel, w, h, f'<g transform="translate({-x} {-y})">\n{body}\n</g>')
         if on:
-            self.overlays.append((rel, list(on), x, y, w, h))
+            self.overlay(rel, on, x, y, w, h)
+
+    def overlay(self, rel, on, x, y, w, h):
+        self.overlays.append((rel, list(on), x, y, w, h))
 
     def overlay_table(self):
         """JSON for the montage tool: every overlay with its bases and rectangle."""
@@ -57,12 +77,7 @@ class Pictures:
     def stale(self):
         """Sources in the folder that this run did not write (left over from an old layout)."""
         mine = set(self.written)
-        return sorted(f for f in os.listdir(self.out) if f.endswith(".svg") and f not in mine)
-
-
-# --- shapes (SVG text) -----------------------------------------------------------------------
-
-OUTL = "#1c2124"
+        return sorted(f for f in os.listdir(self.folder) if f.endswith(".svg") and f not in mine)
 
 
 def A(**kw):
@@ -75,41 +90,44 @@ def A(**kw):
 
 
 def _stroke(stroke, sw):
+    if stroke is OUTLINE:
+        stroke = OUTLINE.color
     return dict(stroke=stroke if stroke else None, stroke_width=sw if stroke else None)
 
 
-def R(x, y, w, h, fill, stroke=OUTL, sw=2, rx=0, **kw):
-    return f'<rect x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" rx="{rx}" {A(fill=fill, **_stroke(stroke, sw), **kw)}/>'
+def R(x, y, w, h, fill, stroke=OUTLINE, sw=2, rx=0, **kw):
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" {A(fill=fill, **_stroke(stroke, sw), **kw)}/>'
 
 
-def C(cx, cy, r, fill, stroke=OUTL, sw=2, **kw):
-    return f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}" {A(fill=fill, **_stroke(stroke, sw), **kw)}/>'
+def C(cx, cy, r, fill, stroke=OUTLINE, sw=2, **kw):
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" {A(fill=fill, **_stroke(stroke, sw), **kw)}/>'
 
 
-def E(cx, cy, rx, ry, fill, stroke=OUTL, sw=2, **kw):
-    return f'<ellipse cx="{cx:.2f}" cy="{cy:.2f}" rx="{rx:.2f}" ry="{ry:.2f}" {A(fill=fill, **_stroke(stroke, sw), **kw)}/>'
+def E(cx, cy, rx, ry, fill, stroke=OUTLINE, sw=2, **kw):
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" {A(fill=fill, **_stroke(stroke, sw), **kw)}/>'
 
 
-def P(pts, fill, stroke=OUTL, sw=2, **kw):
-    s = " ".join(f"{x:.2f},{y:.2f}" for x, y in pts)
+def P(pts, fill, stroke=OUTLINE, sw=2, **kw):
+    s = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
     return f'<polygon points="{s}" {A(fill=fill, **_stroke(stroke, sw), stroke_linejoin="round", **kw)}/>'
 
 
-def PL(pts, stroke=OUTL, sw=2, **kw):
-    s = " ".join(f"{x:.2f},{y:.2f}" for x, y in pts)
-    return f'<polyline points="{s}" {A(fill="none", stroke=stroke, stroke_width=sw, stroke_linejoin="round", stroke_linecap="round", **kw)}/>'
-
-
-def PATH(d, fill, stroke=OUTL, sw=2, **kw):
+def PATH(d, fill, stroke=OUTLINE, sw=2, **kw):
     return f'<path d="{d}" {A(fill=fill, **_stroke(stroke, sw), stroke_linejoin="round", stroke_linecap="round", **kw)}/>'
 
 
-def L(x1, y1, x2, y2, stroke=OUTL, sw=2, **kw):
-    return f'<line x1="{x1:.2f}" y1="{y1:.2f}" x2="{x2:.2f}" y2="{y2:.2f}" {A(stroke=stroke, stroke_width=sw, stroke_linecap="round", **kw)}/>'
+def L(x1, y1, x2, y2, stroke=OUTLINE, sw=2, **kw):
+    return f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" {A(stroke=_stroke(stroke, sw)["stroke"], stroke_width=sw, stroke_linecap="round", **kw)}/>'
 
 
-def T(x, y, s, size, fill=OUTL, anchor="middle", weight="bold", **kw):
-    return (f'<text x="{x:.2f}" y="{y:.2f}" text-anchor="{anchor}" font-family="{FONT}" '
+def PL(pts, stroke=OUTLINE, sw=2, **kw):
+    s = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
+    return f'<polyline points="{s}" {A(fill="none", **_stroke(stroke, sw), stroke_linejoin="round", stroke_linecap="round", **kw)}/>'
+
+
+def T(x, y, s, size, fill=OUTLINE, anchor="middle", weight="bold", **kw):
+    fill = OUTLINE.color if fill is OUTLINE else fill
+    return (f'<text x="{x}" y="{y}" text-anchor="{anchor}" font-family="{FONT}" '
             f'font-weight="{weight}" font-size="{size}" {A(fill=fill, **kw)}>{s}</text>')
 
 
@@ -124,21 +142,12 @@ def grad(id_, stops, vertical=True):
     return f'<linearGradient id="{id_}" x1="0" y1="0" x2="{x2}" y2="{y2}">{s}</linearGradient>'
 
 
-def rgrad(id_, stops):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
-    return f'<radialGradient id="{id_}" cx="0.5" cy="0.5" r="0.5">{s}</radialGradient>'
-
-
 def defs(*items):
     return "<defs>" + "".join(items) + "</defs>"
 
 
 def clip(id_, shape):
     return f'<clipPath id="{id_}">{shape}</clipPath>'
-
-
-def lerp(a, b, t):
-    return a + (b - a) * t
 
 
 def bilin(q, u, v):
@@ -150,10 +159,20 @@ def bilin(q, u, v):
 
 
 def qpoly(q, u0, v0, u1, v1):
+    """The corners of the part u0..u1 x v0..v1 of the quad q."""
     return [bilin(q, u0, v0), bilin(q, u1, v0), bilin(q, u1, v1), bilin(q, u0, v1)]
 
 
+def qrect(q, u0, v0, u1, v1, fill, stroke=OUTLINE, sw=1.5, **kw):
+    return P(qpoly(q, u0, v0, u1, v1), fill, stroke, sw, **kw)
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
 def rot(pts, cx, cy, deg):
+    """The points turned deg degrees clockwise (on the screen) about (cx, cy)."""
     a = math.radians(deg)
     c, s = math.cos(a), math.sin(a)
     return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in pts]

@@ -17,10 +17,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
 
-from drawkit import (OUTL, A, C, E, G, L, P, PATH, PL, R, T, Pictures, Rand, bilin, clip, defs,  # noqa: E402
-                     grad, lerp, qpoly, rgrad, rot)
+from drawkit import (A, C, E, G, L, P, PATH, PL, R, T, Out, Rand, bilin, clip, defs, grad, lerp,  # noqa: E402
+                     outline, qpoly, rot)
 
-pics = Pictures(os.path.dirname(HERE), "img/concreate/")
+OUTL = "#1c2124"        # this stage's outline: cold, nearly black
+outline(OUTL)
+pics = Out(os.path.dirname(HERE), "img/concreate/")
 full, crop, save = pics.full, pics.crop, pics.save
 
 # palette: cold greys, rust, stains, daylight
@@ -1443,7 +1445,7 @@ def out_tennbinn():
         crop(name, scene_tennbinn(tilt, **kw), x, 0, w, h, on=[base])
     for (n, s_), (x, y, w, h) in PUT_RECTS.items():
         save(f"put_omori{n}_{s_}.png", w, h, G(space_weight(n, s_), f"translate({-x} {-y})"))
-        pics.overlays.append((f"put_omori{n}_{s_}.png", ["right_bank_tennbinn.jpg"], x, y, w, h))
+        pics.overlay(f"put_omori{n}_{s_}.png", ["right_bank_tennbinn.jpg"], x, y, w, h)
     crop("bank_omori_last_1.jpg", scene_tennbinn(lowered=1), 0, 191, 480, 95.5, on=["right_bank_tennbinn.jpg"])
     crop("bank_omori_last_2.jpg", scene_tennbinn(lowered=2), 0, 204, 480, 83.5, on=["bank_omori_last_1.jpg"])
     crop("item_last_key_gamen.jpg", scene_tennbinn(lowered=2, key=True), 209.5, 203.5, 58.5, 17, on=["bank_omori_last_2.jpg"])
