@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/asset_tree.h"
@@ -47,6 +48,23 @@ TEST(AssetStripPictures, EveryAntiqueItemStaysInsideItsBox) {
       EXPECT_EQ(n, 0) << file << " (" << w << " x " << h << ") is drawn up to its edge in " << n << " pixels";
     }
   }
+}
+
+// The abandoned building's strip pictures, found by their names (its item list
+// lands with its views).
+TEST(AssetStripPictures, EveryAbandonedItemStaysInsideItsBox) {
+  REQUIRE_BUILT_ASSETS();
+  int seen = 0;
+  for (const auto& e : std::filesystem::directory_iterator(assettree::assetDir() / "img" / "concreate")) {
+    const std::string name = e.path().filename().string();
+    if (!name.starts_with("item_mini_") || !name.ends_with(".png")) continue;
+    ++seen;
+    int w = 0, h = 0;
+    const int n = drawnOnTheEdge(e.path().string(), w, h);
+    ASSERT_GE(n, 0) << name << ": " << IMG_GetError();
+    EXPECT_EQ(n, 0) << name << " (" << w << " x " << h << ") is drawn up to its edge in " << n << " pixels";
+  }
+  EXPECT_EQ(seen, 2 * 15);  // fifteen items at 1x and @2x (the small key's is the antique shop's)
 }
 
 }  // namespace

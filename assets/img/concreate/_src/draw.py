@@ -1907,7 +1907,8 @@ def boxed(body, z):
                '<feFlood flood-color="#e9e4d4" flood-opacity="0.8"/><feComposite in2="wide" operator="in" result="halo"/>'
                f'<feFlood flood-color="{OUTL}"/><feComposite in2="fat" operator="in" result="edge"/>'
                '<feMerge><feMergeNode in="halo"/><feMergeNode in="edge"/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
-    return rim + G(G(body, f"scale({z / 200:.4f})"), filter="url(#rim)")
+    m = 3.2   # the rim's width and a pixel more: the strip cuts whatever reaches the edge
+    return rim + G(G(body, f"translate({m} {m}) scale({(z - 2 * m) / 200:.4f})"), filter="url(#rim)")
 
 
 def memo_in_box(state):
@@ -1917,7 +1918,7 @@ def memo_in_box(state):
 
 def memo_in_mini(state):
     """The slip across the strip picture's diagonal, so that its windows still show."""
-    s = 47 / MEMO_W
+    s = 44 / MEMO_W
     body = G(memo_slip(state), f"translate({-MEMO_W / 2} {-MEMO_H / 2})")
     return boxed(G(body, f"translate(100 100) rotate(-38) scale({s * 200 / 48:.4f})"), 48)
 
