@@ -12,7 +12,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)  # assets/img/antique
-FONT = "Noto Sans CJK JP"
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "assets"))
+
+from drawkit import FONT, A, C, E, G, L, Out, P, PATH, R, T, bilin, defs, grad, qrect  # noqa: E402,F401
 
 # palette
 OUTL = "#2a1c13"
@@ -44,91 +46,8 @@ BURG = "#8c2a2f"
 BURG_D = "#5f1a1f"
 SKY = "#bfe0ef"
 
-written = []
-
-
-def _svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
-
-
-def save(rel, w, h, body):
-    """rel like 'antique_main.jpg' or 'item_book_b.png'."""
-    name = rel[:-4] + (".jpg.svg" if rel.endswith(".jpg") else ".svg")
-    path = os.path.join(OUT, name)
-    text = _svg(w, h, body)
-    old = None
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            old = f.read()
-    if old != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    written.append(name)
-
-
-def full(rel, body):
-    save(rel, 480, 320, body)
-
-
-def crop(rel, body, x, y, w, h):
-    save(rel, w, h, f'<g transform="translate({-x} {-y})">\n{body}\n</g>')
-
-
-# --- shape helpers -------------------------------------------------------------------------
-
-def A(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        out.append(f'{k.replace("_", "-")}="{v}"')
-    return " ".join(out)
-
-
-def R(x, y, w, h, fill, stroke=OUTL, sw=2, rx=0, **kw):
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" {A(fill=fill, stroke=stroke if stroke else None, stroke_width=sw if stroke else None, **kw)}/>'
-
-
-def C(cx, cy, r, fill, stroke=OUTL, sw=2, **kw):
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" {A(fill=fill, stroke=stroke if stroke else None, stroke_width=sw if stroke else None, **kw)}/>'
-
-
-def E(cx, cy, rx, ry, fill, stroke=OUTL, sw=2, **kw):
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" {A(fill=fill, stroke=stroke if stroke else None, stroke_width=sw if stroke else None, **kw)}/>'
-
-
-def P(pts, fill, stroke=OUTL, sw=2, **kw):
-    s = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
-    return f'<polygon points="{s}" {A(fill=fill, stroke=stroke if stroke else None, stroke_width=sw if stroke else None, stroke_linejoin="round", **kw)}/>'
-
-
-def PATH(d, fill, stroke=OUTL, sw=2, **kw):
-    return f'<path d="{d}" {A(fill=fill, stroke=stroke if stroke else None, stroke_width=sw if stroke else None, stroke_linejoin="round", stroke_linecap="round", **kw)}/>'
-
-
-def L(x1, y1, x2, y2, stroke=OUTL, sw=2, **kw):
-    return f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" {A(stroke=stroke, stroke_width=sw, stroke_linecap="round", **kw)}/>'
-
-
-def T(x, y, s, size, fill=OUTL, anchor="middle", weight="bold", **kw):
-    return (f'<text x="{x}" y="{y}" text-anchor="{anchor}" font-family="{FONT}" '
-            f'font-weight="{weight}" font-size="{size}" {A(fill=fill, **kw)}>{s}</text>')
-
-
-def G(body, tr=None, **kw):
-    t = f' transform="{tr}"' if tr else ""
-    return f'<g{t} {A(**kw)}>{body}</g>'
-
-
-def grad(id_, stops, vertical=True):
-    x2, y2 = ("0", "1") if vertical else ("1", "0")
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<linearGradient id="{id_}" x1="0" y1="0" x2="{x2}" y2="{y2}">{s}</linearGradient>'
-
-
-def defs(*items):
-    return "<defs>" + "".join(items) + "</defs>"
+pictures = Out(OUT)
+save, full, crop, written = pictures.save, pictures.full, pictures.crop, pictures.written
 
 
 # --- shared backgrounds ---------------------------------------------------------------------
@@ -254,18 +173,6 @@ def bolt_hw(ox, oy, s, lock):
     if lock in ("shut", "open"):
         out.append(padlock_small(X(-19), Y(6), s, opened=(lock == "open")))
     return "".join(out)
-
-
-def bilin(q, u, v):
-    """Point at (u, v) in the quad q = (TL, TR, BR, BL)."""
-    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = q
-    tx, ty = x0 + (x1 - x0) * u, y0 + (y1 - y0) * u
-    bx, by = x3 + (x2 - x3) * u, y3 + (y2 - y3) * u
-    return tx + (bx - tx) * v, ty + (by - ty) * v
-
-
-def qrect(q, u0, v0, u1, v1, fill, stroke=OUTL, sw=1.5, **kw):
-    return P([bilin(q, u0, v0), bilin(q, u1, v0), bilin(q, u1, v1), bilin(q, u0, v1)], fill, stroke, sw, **kw)
 
 
 # --- boots ----------------------------------------------------------------------------------
