@@ -146,6 +146,24 @@ def shadow(cx, cy, rx, ry, op=0.3):
     return E(cx, cy, rx, ry, "#000", None, opacity=op)
 
 
+def rubble(x, y, w, seed, n=6, s=1.0):
+    """Broken bits of concrete lying along a strip of floor from (x, y), w wide."""
+    rnd = Rand(seed)
+    out = []
+    for _ in range(n):
+        cx, cy = x + rnd.uniform(0, w), y + rnd.uniform(-4, 4) * s
+        r = rnd.uniform(2.5, 6) * s
+        pts = [(cx + r * math.cos(a) * rnd.uniform(0.6, 1.1), cy + r * 0.6 * math.sin(a) * rnd.uniform(0.6, 1.1))
+               for a in (0.3, 1.4, 2.5, 3.5, 4.6, 5.6)]
+        out.append(E(cx + r * 0.2, cy + r * 0.45, r * 1.1, r * 0.35, "#000", None, opacity=0.3))
+        out.append(P(pts, CON_L if rnd.next() > 0.5 else CON, OUTL, 1))
+    return "".join(out)
+
+
+def puddle(cx, cy, rx, ry):
+    return E(cx, cy, rx, ry, "#3b484f", None, opacity=0.55) + E(cx - rx * 0.2, cy - ry * 0.2, rx * 0.5, ry * 0.3, "#9fb4bd", None, opacity=0.25)
+
+
 def hatch(x, y, w, h, step=10, color=YELLOW, dark=INK):
     """Hazard stripes in a rectangle."""
     bands = []
@@ -604,6 +622,7 @@ def hub_room():
     for k in range(1, 14):
         t = k / 14
         out.append(L(lerp(8, 150, t), lerp(306, 264, t), lerp(14, 156, t), lerp(313, 270, t), IRON_L, 1.2))
+    out.append(puddle(262, 288, 46, 7) + rubble(176, 262, 40, 3, 4) + rubble(300, 266, 24, 4, 3) + rubble(20, 306, 60, 5, 4))
     # a ceiling beam and a dead lamp
     out.append(P([(0, 0), (480, 0), (430, 6), (50, 6)], "#2f3538", None))
     out.append(L(252, 0, 252, 28, IRON_D, 1.5) + PATH("M240,28 L264,28 L258,36 L246,36 Z", "#3a4044", OUTL, 1.2))
@@ -838,6 +857,7 @@ def scene_right(string="cut", lock=True):
     out.append(L(18, 0, 18, 292, CON_DD, 1.5, opacity=0.7))       # the corner towards the exit door
     out.append(stain(140, 20, 30, 90) + stain(400, 10, 24, 70) + rust_streak(300, 40, 8, 50, 0.3))
     out.append(crack([(200, 30), (214, 46), (210, 64), (226, 82)]))
+    out.append(rubble(24, 300, 70, 21, 5) + rubble(400, 304, 60, 22, 4) + puddle(300, 308, 40, 6))
     out.append(small_safe(112, 168, 110, 124))
     out.append(big_box_front(246, 92, 134, 108, 90, lock, RIGHT_LOCK))
     out.append(right_string(string))
@@ -934,6 +954,7 @@ def scene_left(ladder=False, open_=False):
     out.append(stain(60, 20, 30, 110) + stain(400, 60, 26, 90) + rust_streak(120, 120, 8, 60, 0.3))
     out.append(crack([(160, 150), (150, 170), (162, 190), (156, 214)]))
     out.append(drain_grating([(86, 246), (214, 246), (220, 276), (80, 276)]))
+    out.append(rubble(10, 252, 60, 11, 5) + rubble(380, 250, 70, 12, 5) + puddle(150, 300, 50, 8))
     out.append(R(86, 240, 128, 6, CON_DD, None, opacity=0.5))
     out.append(left_high_door_foot(open_))
     if ladder:
