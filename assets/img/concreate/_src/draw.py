@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
 
-from drawkit import (A, C, E, G, L, P, PATH, PL, R, T, Out, Rand, bilin, clip, defs, grad, lerp,  # noqa: E402
+from drawkit import (C, E, G, L, P, PATH, PL, R, T, Out, Rand, bilin, clip, defs, grad, lerp,  # noqa: E402
                      outline, qpoly, rot)
 
 OUTL = "#1c2124"        # this stage's outline: cold, nearly black
@@ -34,19 +34,14 @@ CON_LL = "#b3b8bb"
 FLOOR = "#61676b"
 FLOOR_D = "#4b5155"
 FLOOR_L = "#737a7e"
-CEIL = "#555c60"
 RUST = "#9a4a24"
-RUST_L = "#c0672f"
 RUST_D = "#63301a"
-STEEL = "#5e6c74"
 STEEL_L = "#8796a0"
 STEEL_D = "#3b464c"
 PAINT = "#4f7268"      # old green paint of the doors
 PAINT_L = "#6a8f84"
 PAINT_D = "#36514a"
-DAY = "#f4efd9"
 DAY_L = "#fffbea"
-SKY = "#cfe3ec"
 WATER = "#33454d"
 WATER_L = "#4f6670"
 PAPER = "#ebe6d6"
@@ -56,8 +51,6 @@ WOOD_L = "#a88760"
 WOOD_D = "#5e4630"
 RED = "#b5362c"
 RED_D = "#7d2019"
-YELLOW = "#d6ae3a"
-YELLOW_D = "#9c7b1f"
 WHITE = "#eceae3"
 IRON = "#3c4246"
 IRON_L = "#646c72"
@@ -162,18 +155,6 @@ def rubble(x, y, w, seed, n=6, s=1.0):
 
 def puddle(cx, cy, rx, ry):
     return E(cx, cy, rx, ry, "#3b484f", None, opacity=0.55) + E(cx - rx * 0.2, cy - ry * 0.2, rx * 0.5, ry * 0.3, "#9fb4bd", None, opacity=0.25)
-
-
-def hatch(x, y, w, h, step=10, color=YELLOW, dark=INK):
-    """Hazard stripes in a rectangle."""
-    bands = []
-    i = -h
-    while i < w:
-        bands.append(P([(x + i, y + h), (x + i + step / 2, y + h), (x + i + step / 2 + h, y), (x + i + h, y)], dark, None))
-        i += step
-    cid = f"hz{int(x)}_{int(y)}_{int(w)}"
-    return (R(x, y, w, h, color, None) + defs(clip(cid, R(x, y, w, h, "#000", None)))
-            + G("".join(bands), clip_path=f"url(#{cid})"))
 
 
 def day_beam(pts, op=0.22):
