@@ -192,7 +192,7 @@ const std::vector<Family>& families() {
 
 // Stages whose views are stand-ins for now: the pictures their code already
 // names may be missing from the tree. Take a folder off once its stage is built.
-const std::vector<std::string> kStagesNotBuiltYet = {"img/tavern/"};
+const std::vector<std::string> kStagesNotBuiltYet = {};
 
 // Pictures drawn ahead of the views that will show them: built, but named by no
 // code yet. The list only shrinks: a view that names one takes its line off.
