@@ -316,8 +316,9 @@ def scene_main(slot=False, handle=False, fitting=False, driver=False):
     out.append(bottle(30, 140, 11, 30, BOTTLE_D) + bottle(160, 140, 12, 34, BOTTLE))
     # the bank on the floor and the card table
     out.append(shadow(140, 249, 40, 4))
-    out.append(R(104, 176, 72, 72, WOOD_D, OUTL, 1.5) + R(110, 182, 60, 62, WOOD, OUTL, 1.2)
-               + R(118, 206, 10, 12, BRASS, OUTL, 0.8) + R(114, 178, 64, 3, IRON, None))
+    out.append(R(104, 176, 72, 70, WOOD_D, OUTL, 1.5) + R(110, 182, 60, 60, WOOD, OUTL, 1.2)
+               + R(104, 176, 72, 4, IRON, None) + R(104, 242, 72, 4, IRON, None)
+               + R(115, 204, 10, 14, BRASS, OUTL, 0.8) + R(118, 209, 4, 4, "#0d0b0a", None))
     out.append(shadow(52, 249, 30, 3) + R(48, 206, 8, 42, WOOD_D, OUTL, 1) + E(52, 204, 34, 7, FELT, OUTL, 1.5))
     out.append(chip(40, 202, 5, "red") + chip(60, 203, 5, "blue") + chip(52, 199, 5, "white"))
     # the exit door with its lamp
@@ -331,8 +332,7 @@ def scene_main(slot=False, handle=False, fitting=False, driver=False):
     out.append(small_box_front(336, 88, 30, 20))
     out.append(R(370, 110, 22, 3, WOOD_D, OUTL, 1) + R(372, 113, 2, 5, WOOD_D, None) + R(388, 113, 2, 5, WOOD_D, None))
     out.append(wall_drawer_front(338, 124, 82, 24))
-    out.append(P([(372, 266), (456, 262), (468, 300), (360, 306)], WOOD_D, OUTL, 1.5))
-    out.append(P([(378, 270), (452, 266), (461, 296), (368, 301)], WOOD_L, None, opacity=0.35))
+    out.append(hatch_far([(372, 266), (456, 262), (468, 300), (360, 306)], fitting=False))
     out.append(wall_lamp(440, 48, 0.6))
     # a barrel in the right corner
     out.append(shadow(446, 250, 26, 4) + R(424, 196, 44, 54, WOOD, OUTL, 1.5, rx=8)
@@ -731,8 +731,8 @@ def scene_floor(fitting=None, open_=False):
         local.append(R(125, 110, 230, 140, WOOD, OUTL, 2))
         for k in range(1, 5):
             local.append(L(125, 110 + k * 28, 355, 110 + k * 28, WOOD_D, 2))
-        local.append(R(150, 112, 10, 136, IRON, OUTL, 1) + R(320, 112, 10, 136, IRON, OUTL, 1))
-        for hx in (170, 310):
+        local.append(R(196, 112, 10, 136, IRON, OUTL, 1) + R(320, 112, 10, 136, IRON, OUTL, 1))
+        for hx in (190, 314):
             local.append(R(hx, 104, 22, 12, IRON, OUTL, 1.2))
         if fitting is None:  # the place: a pale patch and four holes
             local.append(R(117, 126, 46, 34, WOOD_LL, None, opacity=0.35, rx=4))
@@ -758,7 +758,7 @@ def scene_floor(fitting=None, open_=False):
             local.append(L(125, -30 + k * 26, 355, -30 + k * 26, PLANK_D, 2))
         local.append(R(140, -26, 200, 10, WOOD, OUTL, 1) + R(140, 86, 200, 10, WOOD, OUTL, 1))
         local.append(hatch_fitting(140, 110 - (143 - 110) - 10, back=True))
-        for hx in (170, 310):
+        for hx in (190, 314):
             local.append(R(hx, 100, 22, 12, IRON, OUTL, 1.2))
     out = [G("".join(local), HATCH_TR), vignette(0.65)]
     return "".join(out)
