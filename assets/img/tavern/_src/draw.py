@@ -5,7 +5,7 @@ Each view is one function that draws the whole 480 x 320 scene in a given state.
 are written as they are; overlays are crops of the scene drawn in the overlay's state, so they
 sit on the base picture without a seam. The rectangles are those of game/scene/tavern/README.md.
 Run from anywhere:  python3 -B draw.py [view ...]
-Writes assets/img/tavern/*.svg (and *.jpg.svg for JPEG pictures), and the two item-page buttons
+Writes assets/img/tavern/*.svg (and *.jpg.svg for JPEG pictures), and the item page's down button
 under assets/img/.
 """
 import math
@@ -2049,14 +2049,11 @@ def out_items():
 
 
 def out_shell():
-    # the item page's two small buttons (70 x 35): turn over, and back out of a close-up
-    for name, mark in (("yajirusi_000", "turn"), ("under_button", "down")):
-        body = (R(2, 2, 66, 31, "#3b2a20", "#d9a441", 2.5, rx=10) + R(6, 6, 58, 23, "none", "#d9a441", 1, rx=7, stroke_opacity=0.45))
-        if mark == "turn":
-            body += (PATH("M22,22 A13,8 0 1 1 48,18", "none", "#f3e6c8", 3.5) + P([(43, 13), (54, 17), (45, 25)], "#f3e6c8", None))
-        else:
-            body += PATH("M24,12 L35,23 L46,12", "none", "#f3e6c8", 4)
-        shell.save(f"{name}.png", 70, 35, body)
+    # the item page's down button (70 x 35), which backs out of a close-up; the turn-over arrow
+    # beside it is the shell's "img/yajirusi_000.png"
+    body = (R(2, 2, 66, 31, "#3b2a20", "#d9a441", 2.5, rx=10) + R(6, 6, 58, 23, "none", "#d9a441", 1, rx=7, stroke_opacity=0.45)
+            + PATH("M24,12 L35,23 L46,12", "none", "#f3e6c8", 4))
+    shell.save("under_button.png", 70, 35, body)
 
 
 def opener_hole(bit):
