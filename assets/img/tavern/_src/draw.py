@@ -176,11 +176,11 @@ def chip(cx, cy, s, colour, edge=True):
 def chip_stack(cx, base, s, colour, n):
     """n chips piled up, bottom at base; each chip shows its own edge band."""
     face, side = CHIP[colour]
-    th = s * 0.24
+    th = s * 0.3
     out = [shadow(cx + 2, base + s * 0.3, s * 1.1, s * 0.4, 0.35)]
     for k in range(n):
         cy = base - k * th
-        out.append(E(cx, cy + s * 0.0, s, s * 0.38, side, OUTL, 1))
+        out.append(E(cx, cy + s * 0.0, s, s * 0.38, side, OUTL, 1.5))
         out.append(R(cx - s, cy - th, 2 * s, th, side, None))
         for j in range(5):  # the white marks round the edge
             mx = cx - s * 0.8 + j * s * 0.4
@@ -1320,7 +1320,7 @@ def memo_piece(side):
     poly = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
     cid = f"memo{side}"
     return (f'<defs><clipPath id="{cid}"><polygon points="{poly}"/></clipPath></defs>'
-            + G(memo_content(), clip_path=f"url(#{cid})") + P(pts, "none", OUTL, 1.5))
+            + G(memo_content(), clip_path=f"url(#{cid})") + P(pts, "none", "#8f7c56", 1.2))
 
 
 def memo_picture(which, z=200):
