@@ -50,21 +50,30 @@ TEST(AssetStripPictures, EveryAntiqueItemStaysInsideItsBox) {
   }
 }
 
-// The abandoned building's strip pictures, found by their names (its item list
-// lands with its views).
-TEST(AssetStripPictures, EveryAbandonedItemStaysInsideItsBox) {
-  REQUIRE_BUILT_ASSETS();
+// A stage's strip pictures, found by their names under img/<folder>/ (its item list
+// lands with its views): each is checked, and the count comes back.
+int checkStripPicturesIn(const char* folder) {
   int seen = 0;
-  for (const auto& e : std::filesystem::directory_iterator(assettree::assetDir() / "img" / "concreate")) {
+  for (const auto& e : std::filesystem::directory_iterator(assettree::assetDir() / "img" / folder)) {
     const std::string name = e.path().filename().string();
     if (!name.starts_with("item_mini_") || !name.ends_with(".png")) continue;
     ++seen;
     int w = 0, h = 0;
     const int n = drawnOnTheEdge(e.path().string(), w, h);
-    ASSERT_GE(n, 0) << name << ": " << IMG_GetError();
+    EXPECT_GE(n, 0) << name << ": " << IMG_GetError();
     EXPECT_EQ(n, 0) << name << " (" << w << " x " << h << ") is drawn up to its edge in " << n << " pixels";
   }
-  EXPECT_EQ(seen, 2 * 15);  // fifteen items at 1x and @2x (the small key's is the antique shop's)
+  return seen;
+}
+
+TEST(AssetStripPictures, EveryAbandonedItemStaysInsideItsBox) {
+  REQUIRE_BUILT_ASSETS();
+  EXPECT_EQ(checkStripPicturesIn("concreate"), 2 * 15);  // fifteen items at 1x and @2x (the small key's is the antique shop's)
+}
+
+TEST(AssetStripPictures, EveryTavernItemStaysInsideItsBox) {
+  REQUIRE_BUILT_ASSETS();
+  EXPECT_EQ(checkStripPicturesIn("tavern"), 2 * 13);  // thirteen items at 1x and @2x (the door key's is the antique shop's)
 }
 
 }  // namespace

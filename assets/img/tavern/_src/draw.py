@@ -2002,23 +2002,29 @@ def out_bank():
     out.crop("tavern_bank_key_neji_nasi.jpg", scene_bank_key(handle=True, screw_state="raised"), 192, 112, 96, 96)
 
 
+def inside_strip_box(body, k=0.88):
+    """A strip picture shrunk about its centre, so that nothing touches the box's edge."""
+    return G(body, f"translate(24 24) scale({k}) translate(-24 -24)")
+
+
 def out_items():
-    def both(name, draw, big=None):
-        out.save(f"item_mini_{name}.png", 48, 48, draw(48))
+    def both(name, draw, big=None, mini_scale=1.0):
+        mini = draw(48)
+        out.save(f"item_mini_{name}.png", 48, 48, inside_strip_box(mini, mini_scale) if mini_scale != 1 else mini)
         out.save(big or f"item_{name}_b.png", 200, 200, draw(200))
 
     both("sennnuki", item_opener)
-    both("sennnuki_key", lambda z: item_opener(z, bit=True))
+    both("sennnuki_key", lambda z: item_opener(z, bit=True), mini_scale=0.9)
     both("driver", item_screwdriver)
-    both("kanagu", item_fitting)
+    both("kanagu", item_fitting, mini_scale=0.88)
     both("key_kakera", item_key_bit)
-    both("match", item_match)
+    both("match", item_match, mini_scale=0.88)
     both("coin", item_coin, "item_coin.png")
     for k in range(1, 6):
         out.save(f"item_saikoro{k}_b.png", 200, 200, die3d(k, 200))
-    out.save("item_mini_saikoro1.png", 48, 48, die3d(1, 48, 0.08))
-    out.save("item_mini_memo1.png", 48, 48, memo_picture("memo1", 48))
-    out.save("item_mini_memo2.png", 48, 48, memo_picture("memo2", 48))
+    out.save("item_mini_saikoro1.png", 48, 48, inside_strip_box(die3d(1, 48, 0.08), 0.88))
+    out.save("item_mini_memo1.png", 48, 48, inside_strip_box(memo_picture("memo1", 48), 0.88))
+    out.save("item_mini_memo2.png", 48, 48, inside_strip_box(memo_picture("memo2", 48), 0.88))
     out.save("item_mini_memo_gattai.png", 48, 48, memo_picture("joined", 48))
     out.save("item_memo1.png", 200, 200, memo_picture("memo1"))
     out.save("item_memo2.png", 200, 200, memo_picture("memo2"))
