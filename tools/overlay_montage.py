@@ -36,6 +36,8 @@ def sections(text):
             if name:
                 out.append((name, rows))
             name, rows = line[3:].split(" (")[0].strip(), []
+        elif line.startswith("Base ") and name:  # "Base x.jpg (full): ..." in place of a (base) row
+            rows.insert(0, ["(base)", "pic", line.split()[1], "full"])
         elif line.startswith("|") and name and not line.startswith("|---"):
             cells = [c.strip() for c in line.strip().strip("|").split("|")]
             if cells and cells[0] != "name":
