@@ -506,10 +506,18 @@ def street(x, y, w, h, sun=True):
     if sun:
         out.append(C(x + w * 0.62, y + h * 0.5, h * 0.09, "#fff4d6", None))
         out.append(C(x + w * 0.62, y + h * 0.5, h * 0.16, "#fff4d6", None, opacity=0.35))
-    roofs = [(0, 0.58), (0.12, 0.48), (0.24, 0.52), (0.3, 0.4), (0.44, 0.46), (0.52, 0.55), (0.66, 0.44),
-             (0.78, 0.5), (0.9, 0.42), (1, 0.5)]
-    pts = [(x + w * u, y + h * v) for u, v in roofs] + [(x + w, y + h * 0.68), (x, y + h * 0.68)]
-    out.append(P(pts, "#6b5a60", None))
+    # the houses across the street: gables, windows lit here and there
+    for k, (u, hw, hh, col) in enumerate(((0.0, 0.16, 0.22, "#6b5a60"), (0.15, 0.14, 0.3, "#7a6258"), (0.28, 0.18, 0.2, "#5f5660"),
+                                          (0.45, 0.15, 0.27, "#746070"), (0.59, 0.17, 0.21, "#6b5a60"), (0.75, 0.13, 0.29, "#7a6258"),
+                                          (0.87, 0.16, 0.23, "#5f5660"))):
+        hx, hwid = x + w * u, w * hw
+        top = y + h * (0.68 - hh)
+        out.append(R(hx, top, hwid, y + h * 0.68 - top, col, None))
+        out.append(P([(hx - 3, top), (hx + hwid / 2, top - h * 0.08), (hx + hwid + 3, top)], "#4a3a40", None))
+        for j in range(2):
+            wx = hx + hwid * (0.2 + 0.45 * j)
+            lit = (k + j) % 3 == 0
+            out.append(R(wx, top + h * 0.05, hwid * 0.2, h * 0.06, "#ffe0a0" if lit else "#3a3040", None))
     out.append(R(x, y + h * 0.68, w, h * 0.32, "#b9a27e", None))
     for k in range(6):
         yy = y + h * (0.72 + k * 0.05)
