@@ -17,7 +17,7 @@ OUT_DIR = os.path.dirname(HERE)  # assets/img/tavern
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(OUT_DIR)))
 sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
 
-from drawkit import A, C, E, G, L, Out, P, PATH, R, T, defs, grad  # noqa: E402
+from drawkit import A, C, E, G, L, Out, P, PATH, R, T, defs, grad, outline  # noqa: E402
 
 out = Out(OUT_DIR)
 shell = Out(os.path.dirname(OUT_DIR))  # assets/img
@@ -63,6 +63,8 @@ VELVET = "#6d1f2a"
 CHIP = {"red": ("#b3342c", "#7a1f1a"), "blue": ("#2f5c9e", "#1d3b69"), "green": ("#2e8a4c", "#1c5a30"),
         "white": ("#ece6d6", "#b3ab97"), "black": ("#34343a", "#1c1c20")}
 DIAL_COLOURS = ("red", "blue", "green")  # bezels of dials 1, 2, 3
+
+outline(OUTL)
 
 
 # --- shared pieces ----------------------------------------------------------------------------
@@ -2087,3 +2089,5 @@ if __name__ == "__main__":
         if not only or fn.__name__[4:] in only:
             fn()
     print(len(out.written) + len(shell.written), "pictures")
+    if not only and out.stale():
+        print("not written by this run (delete them):", " ".join(out.stale()))

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Lays a stage's overlays on their base pictures, as its README's layout tables say.
+"""The layout tables of a stage's README, drawn: zones outlined on each view's base picture,
+and every overlay laid on its base at the rectangle the table gives.
 
-    python3 -B tools/overlay_montage.py STAGE OUT.png [VIEW ...]
+    python3 -B tools/assets/layout_sheet.py STAGE OUT.png [VIEW ...]
 
 Reads game/scene/STAGE/README.md and renders the pictures from their SVG sources under
 assets/img/ (rsvg-convert, at twice the size). Per view one tile with every zone outlined
@@ -16,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 Z = 2  # render scale
 NUM = r"-?[0-9]+(?:\.[0-9]+)?"
 
