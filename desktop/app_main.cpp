@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "desktop/window.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/recording.h"
 #include "main.h"
 
@@ -166,14 +168,14 @@ int runHeadless(const Options& o) {
   } else {
     std::ifstream in(o.script);
     if (!in) {
-      std::cerr << "tovalune: cannot read " << o.script << "\n";
+      eng::error() << "tovalune: cannot read " << o.script;
       return 1;
     }
     ok = driver.run(in, err);
   }
   std::cout.flush();
   if (!ok) {
-    std::cerr << "tovalune: " << err << "\n";
+    eng::error() << "tovalune: " << err;
     return 1;
   }
   return 0;
@@ -181,7 +183,7 @@ int runHeadless(const Options& o) {
 
 int runWindow(const Options& o) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "tovalune: cannot start the display: " << SDL_GetError() << "\n";
+    eng::error() << "tovalune: cannot start the display: " << SDL_GetError();
     return 1;
   }
   int rc = 0;
@@ -198,20 +200,20 @@ int runWindow(const Options& o) {
     svc.device = std::move(device);
     eng::Engine engine(std::move(svc), o.seed ? *o.seed : std::random_device{}());
 
-    if (timing()) std::cerr << "timing: services up after " << msSinceStart() << " ms\n";
+    if (timing()) eng::debug() << "timing: services up after " << msSinceStart() << " ms";
     desktop::GameWindow win(engine, alertsPtr, o.assets);
     std::string err;
     if (!win.open(err)) {
-      std::cerr << "tovalune: " << err << "\n";
+      eng::error() << "tovalune: " << err;
       rc = 1;
     } else {
       if (timing()) {
-        win.onFirstPresent = [] { std::cerr << "timing: first frame presented after " << msSinceStart() << " ms\n"; };
+        win.onFirstPresent = [] { eng::debug() << "timing: first frame presented after " << msSinceStart() << " ms"; };
       }
-      if (timing()) std::cerr << "timing: window open after " << msSinceStart() << " ms\n";
+      if (timing()) eng::debug() << "timing: window open after " << msSinceStart() << " ms";
       game::registerModules();
       game::startUp();
-      if (timing()) std::cerr << "timing: game started after " << msSinceStart() << " ms\n";
+      if (timing()) eng::debug() << "timing: game started after " << msSinceStart() << " ms";
       win.run();
     }
   }
@@ -225,12 +227,13 @@ int main(int argc, char** argv) {
   Options o;
   std::string err;
   if (!parse(argc, argv, o, err)) {
-    std::cerr << "tovalune: " << err << "\n" << kUsage;
+    // The usage text ends in a line break of its own.
+    eng::error() << "tovalune: " << err << "\n" << std::string(kUsage, std::strlen(kUsage) - 1);
     return 2;
   }
   if (o.assets.empty()) o.assets = defaultAssets();
   if (!documentsFolder(o, err)) {
-    std::cerr << "tovalune: " << err << "\n";
+    eng::error() << "tovalune: " << err;
     return 1;
   }
   return o.headless ? runHeadless(o) : runWindow(o);

@@ -1,10 +1,10 @@
 #include "config.h"
 
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace game::config {
 
@@ -23,7 +23,7 @@ void take(const eng::Json& from, const char* key, std::string& into) {
   if (v.is_string() && webAddress(v.get<std::string>())) {
     into = v.get<std::string>();
   } else {
-    std::cerr << "config: ignored \"" << key << "\" (not a web address)\n";
+    eng::warn() << "config: ignored \"" << key << "\" (not a web address)";
   }
 }
 
@@ -44,7 +44,7 @@ Settings parse(const std::string& text) {
   Settings s;
   eng::Json j = eng::Json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
-    std::cerr << "config: config.json is not a JSON object; built-in values kept\n";
+    eng::warn() << "config: config.json is not a JSON object; built-in values kept";
     return s;
   }
   if (j.contains("bbs")) {

@@ -35,7 +35,7 @@ const Settings& settings();
 // Reads "config.json" from the asset root, if there is one:
 //   {"bbs": {"antique": URL, "tavern": URL, "concreate": URL}, "houseAdOrigin": URL}
 // Every key is optional; a value that is not an http(s) address keeps its
-// built-in one (with a line on stderr).
+// built-in one (with a warning in the log).
 void load();
 // Parses one configuration text over the built-in values (load() uses it).
 Settings parse(const std::string& text);

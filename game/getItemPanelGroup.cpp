@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <set>
 
+#include "engine/log.h"
 #include "globals.h"
 
 namespace game {
@@ -105,7 +105,7 @@ eng::Obj ItemPanel::newPanel(const PanelStyle& style, const ItemList& list, cons
   viewer_.reset();
   auto mod = viewerModules().find(g.piLink);
   if (mod == viewerModules().end()) {
-    std::cerr << "item panel: no item viewer named \"" << g.piLink << "\"\n";
+    eng::warn() << "item panel: no item viewer named \"" << g.piLink << "\"";
   } else {
     if (std::find(loadedViewers_.begin(), loadedViewers_.end(), g.piLink) == loadedViewers_.end()) {
       loadedViewers_.push_back(g.piLink);

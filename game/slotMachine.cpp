@@ -1,7 +1,8 @@
 #include "slotMachine.h"
 
 #include <algorithm>
-#include <iostream>
+
+#include "engine/log.h"
 
 namespace game {
 
@@ -79,7 +80,7 @@ std::shared_ptr<SlotMachine> slotMachine(const SlotMachineSpec& spec) {
   m->hideRect->visible = false;
   m->hideRect->hitTestable = true;
   m->hideRect->onTouch = [](const eng::TouchEvent&) {
-    std::cout << "hideRect\n";
+    eng::debug() << "hideRect";
     return true;
   };
   m->hideRect->onTap = [](const eng::TapEvent&) { return true; };

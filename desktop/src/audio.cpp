@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+
+#include "engine/log.h"
 
 namespace desktop {
 
@@ -24,13 +25,13 @@ int mixerVolume(float volume) {
 SdlAudio::SdlAudio(std::string assetRoot) : root_(std::move(assetRoot)) {
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      std::cerr << "audio: no audio device (" << SDL_GetError() << "), running silent\n";
+      eng::warn() << "audio: no audio device (" << SDL_GetError() << "), running silent";
       return;
     }
     ownsSubsystem_ = true;
   }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    std::cerr << "audio: cannot open the mixer (" << Mix_GetError() << "), running silent\n";
+    eng::warn() << "audio: cannot open the mixer (" << Mix_GetError() << "), running silent";
     return;
   }
   open_ = true;
@@ -56,7 +57,7 @@ eng::Sound SdlAudio::load(const std::string& path) {
   const std::string file = root_.empty() || root_ == "." ? path : root_ + "/" + path;
   Mix_Chunk* c = Mix_LoadWAV(file.c_str());
   if (!c) {
-    std::cerr << "audio: cannot load " << file << " (" << Mix_GetError() << ")\n";
+    eng::warn() << "audio: cannot load " << file << " (" << Mix_GetError() << ")";
     ids_[path] = -1;
     return eng::Sound{path, -1};
   }
@@ -69,7 +70,7 @@ eng::Sound SdlAudio::load(const std::string& path) {
 void SdlAudio::play(const eng::Sound& s, int channel, int repeats, int fadeInMs) {
   int ch = mixerChannel(channel);
   if (ch < 0) {
-    std::cerr << "audio: no channel " << channel << "\n";
+    eng::warn() << "audio: no channel " << channel;
     return;
   }
   if (!open_) return;
@@ -78,13 +79,13 @@ void SdlAudio::play(const eng::Sound& s, int channel, int repeats, int fadeInMs)
   Mix_Chunk* c = chunks_[static_cast<size_t>(s.id)];
   int got = fadeInMs > 0 ? Mix_FadeInChannel(ch, c, mixerLoops(repeats), fadeInMs)
                          : Mix_PlayChannel(ch, c, mixerLoops(repeats));
-  if (got < 0) std::cerr << "audio: cannot play " << s.path << " (" << Mix_GetError() << ")\n";
+  if (got < 0) eng::warn() << "audio: cannot play " << s.path << " (" << Mix_GetError() << ")";
 }
 
 void SdlAudio::stop(int channel) {
   int ch = mixerChannel(channel);
   if (ch < 0) {
-    std::cerr << "audio: no channel " << channel << "\n";
+    eng::warn() << "audio: no channel " << channel;
     return;
   }
   if (open_) Mix_HaltChannel(ch);
@@ -93,7 +94,7 @@ void SdlAudio::stop(int channel) {
 void SdlAudio::setVolume(int channel, float volume) {
   int ch = mixerChannel(channel);
   if (ch < 0) {
-    std::cerr << "audio: no channel " << channel << "\n";
+    eng::warn() << "audio: no channel " << channel;
     return;
   }
   if (open_) Mix_Volume(ch, mixerVolume(volume));

@@ -7,9 +7,9 @@
 
 #include <cmath>
 #include <cstring>
-#include <iostream>
 
 #include "desktop/platform.h"
+#include "engine/log.h"
 
 namespace desktop {
 
@@ -253,7 +253,7 @@ const Painter::Tex* Painter::picture(const std::string& file) {
   }
   if (!t.tex) {
     missing_.insert(file);
-    std::cerr << "picture: cannot load " << full << " (" << IMG_GetError() << ")\n";
+    eng::warn() << "picture: cannot load " << full << " (" << IMG_GetError() << ")";
   }
   pictures_[file] = t;
   return t.tex ? &pictures_[file] : nullptr;
@@ -312,12 +312,12 @@ Offscreen::Offscreen(std::string assetRoot, int scale) : scale_(std::max(1, scal
   const int w = static_cast<int>(eng::kContentW) * scale_, h = static_cast<int>(eng::kContentH) * scale_;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface_) {
-    std::cerr << "offscreen: cannot make a surface (" << SDL_GetError() << ")\n";
+    eng::warn() << "offscreen: cannot make a surface (" << SDL_GetError() << ")";
     return;
   }
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
-    std::cerr << "offscreen: cannot make a renderer (" << SDL_GetError() << ")\n";
+    eng::warn() << "offscreen: cannot make a renderer (" << SDL_GetError() << ")";
     return;
   }
   painter_ = std::make_unique<Painter>(renderer_, std::move(assetRoot));

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <iostream>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace desktop {
 
@@ -55,7 +55,7 @@ void SdlAlerts::pump(SDL_Window* parent) {
     data.buttons = buttons.data();
     int id = -1;
     if (SDL_ShowMessageBox(&data, &id) != 0) {
-      std::cerr << "alerts: no native dialog (" << SDL_GetError() << "), drawing alerts in the window\n";
+      eng::warn() << "alerts: no native dialog (" << SDL_GetError() << "), drawing alerts in the window";
       native = false;
       continue;
     }
@@ -81,7 +81,7 @@ void SdlAlerts::tap(float x, float y) {
 }
 
 void SdlLinks::openExternally(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "links: cannot open " << url << " (" << SDL_GetError() << ")\n";
+  if (SDL_OpenURL(url.c_str()) != 0) eng::warn() << "links: cannot open " << url << " (" << SDL_GetError() << ")";
 }
 
 void SdlDevice::setIdleTimer(bool on) {

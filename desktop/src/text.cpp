@@ -4,7 +4,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <iostream>
+
+#include "engine/log.h"
 
 namespace desktop {
 
@@ -127,14 +128,14 @@ std::optional<FontFile> findJapaneseFont() {
   }
   FcPatternDestroy(pat);
   FcFini();  // nothing else here uses fontconfig; let it free its tables
-  if (!found && first) std::cerr << "text: no font with Japanese glyphs, using " << first->path << "\n";
+  if (!found && first) eng::warn() << "text: no font with Japanese glyphs, using " << first->path;
   return found ? found : first;
 }
 
 Fonts::Fonts() {
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0) {
-      std::cerr << "text: cannot start the font library (" << TTF_GetError() << ")\n";
+      eng::warn() << "text: cannot start the font library (" << TTF_GetError() << ")";
       warned_ = true;
       return;
     }
@@ -156,9 +157,9 @@ TTF_Font* Fonts::get(int pixelSize) {
   TTF_Font* f = nullptr;
   if (file_) {
     f = TTF_OpenFontIndex(file_->path.c_str(), pixelSize, file_->index);
-    if (!f && !warned_) std::cerr << "text: cannot open " << file_->path << " (" << TTF_GetError() << ")\n";
+    if (!f && !warned_) eng::warn() << "text: cannot open " << file_->path << " (" << TTF_GetError() << ")";
   } else if (!warned_) {
-    std::cerr << "text: no font found, texts are not drawn\n";
+    eng::warn() << "text: no font found, texts are not drawn";
   }
   if (!f) warned_ = true;
   open_[pixelSize] = f;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+#include "engine/log.h"
 
 #include "engine/engine.h"
 
@@ -11,7 +11,7 @@ namespace eng {
 Sound RecordingAudio::load(const std::string& path) {
   loaded.push_back(path);
   if (!exists(path)) {
-    std::cerr << "audio: cannot load " << path << "\n";
+    warn() << "audio: cannot load " << path;
     return Sound{path, -1};
   }
   return Sound{path, nextId_++};
@@ -19,7 +19,7 @@ Sound RecordingAudio::load(const std::string& path) {
 
 void RecordingAudio::play(const Sound& s, int channel, int repeats, int fadeInMs) {
   if (!validChannel(channel)) {
-    std::cerr << "audio: no channel " << channel << "\n";
+    warn() << "audio: no channel " << channel;
     return;
   }
   const double at = Engine::hasCurrent() ? E().clock.nowMs() : 0;
@@ -31,7 +31,7 @@ void RecordingAudio::play(const Sound& s, int channel, int repeats, int fadeInMs
 
 void RecordingAudio::stop(int channel) {
   if (!validChannel(channel)) {
-    std::cerr << "audio: no channel " << channel << "\n";
+    warn() << "audio: no channel " << channel;
     return;
   }
   stops.push_back(channel);
@@ -40,7 +40,7 @@ void RecordingAudio::stop(int channel) {
 
 void RecordingAudio::setVolume(int channel, float volume) {
   if (!validChannel(channel)) {
-    std::cerr << "audio: no channel " << channel << "\n";
+    warn() << "audio: no channel " << channel;
     return;
   }
   volumes[channel] = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
@@ -62,7 +62,7 @@ void RecordingAlerts::show(AlertRequest req) {
 bool RecordingAlerts::press(int button) {
   if (open.empty()) return false;
   if (button < 1 || static_cast<size_t>(button) > open.front().buttons.size()) {
-    std::cerr << "alerts: no button " << button << "\n";
+    warn() << "alerts: no button " << button;
     return false;
   }
   AlertRequest a = std::move(open.front());
@@ -124,7 +124,7 @@ std::optional<std::string> MemoryFiles::read(const std::string& name) {
 
 bool MemoryFiles::write(const std::string& name, const std::string& content) {
   if (failWrites) {
-    std::cerr << "files: cannot write " << name << "\n";
+    warn() << "files: cannot write " << name;
     return false;
   }
   files[name] = content;

@@ -1,6 +1,6 @@
 #include "engine/scene.h"
 
-#include <iostream>
+#include "engine/log.h"
 
 #include "engine/engine.h"
 
@@ -25,7 +25,7 @@ void Scenes::finishTransition() {
 void Scenes::gotoScene(const std::string& name, SceneParams params, int crossFadeMs) {
   auto f = factories_.find(name);
   if (f == factories_.end()) {
-    std::cerr << "scene: no view named \"" << name << "\"\n";
+    warn() << "scene: no view named \"" << name << "\"";
     return;
   }
   finishTransition();

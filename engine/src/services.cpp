@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iostream>
+#include "engine/log.h"
 #include <sstream>
 
 namespace eng {
@@ -53,7 +53,7 @@ bool Links::open(const std::string& url) {
         shown += c;
       }
     }
-    std::cerr << "links: refused to open \"" << shown << "\"\n";
+    warn() << "links: refused to open \"" << shown << "\"";
     return false;
   }
   openExternally(url);
@@ -67,7 +67,7 @@ void SystemLinks::openExternally(const std::string& url) {
   char* argv[] = {prog.data(), arg.data(), nullptr};
   pid_t child = ::fork();
   if (child < 0) {
-    std::cerr << "links: cannot start " << opener << ": " << std::strerror(errno) << "\n";
+    warn() << "links: cannot start " << opener << ": " << std::strerror(errno);
     return;
   }
   if (child == 0) {
@@ -111,7 +111,7 @@ std::string DiskFiles::defaultDir(const std::string& app) {
     pos = dir.find('/', pos + 1);
     const std::string part = dir.substr(0, pos);
     if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      std::cerr << "files: cannot make " << part << ": " << std::strerror(errno) << "\n";
+      warn() << "files: cannot make " << part << ": " << std::strerror(errno);
       return {};
     }
   }
@@ -145,14 +145,14 @@ bool writeAll(int fd, const std::string& s) {
 
 bool DiskFiles::write(const std::string& name, const std::string& content) {
   if (!validName(name)) {
-    std::cerr << "files: refused to write \"" << name << "\": not a plain file name\n";
+    warn() << "files: refused to write \"" << name << "\": not a plain file name";
     return false;
   }
   const std::string path = dir_ + "/" + name;
   const std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    std::cerr << "files: cannot write " << path << ": " << std::strerror(errno) << "\n";
+    warn() << "files: cannot write " << path << ": " << std::strerror(errno);
     return false;
   }
   bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
@@ -162,13 +162,13 @@ bool DiskFiles::write(const std::string& name, const std::string& content) {
     err = errno;
   }
   if (!ok) {
-    std::cerr << "files: cannot write " << path << ": " << std::strerror(err) << "\n";
+    warn() << "files: cannot write " << path << ": " << std::strerror(err);
     ::unlink(tmp.c_str());
     return false;
   }
   if (crashBeforeRename) return false;  // as if the power went here
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::cerr << "files: cannot replace " << path << ": " << std::strerror(errno) << "\n";
+    warn() << "files: cannot replace " << path << ": " << std::strerror(errno);
     ::unlink(tmp.c_str());
     return false;
   }

@@ -1,28 +1,22 @@
 #include "lib/birdBox.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
 #include <variant>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace game::birdBox {
 
 namespace {
 
-[[noreturn]] void fatal(const std::string& message) {
-  std::cerr << message << std::endl;
-  std::fflush(stderr);
-  std::_Exit(1);
-}
+[[noreturn]] void fatal(const std::string& message) { eng::fatal(message); }
 
 // A record is read from, and written to, the documents folder only: a name
 // that could reach elsewhere is refused.
 bool safeName(const std::string& name) {
   if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
       name.find("..") != std::string::npos) {
-    std::cerr << "birdBox: refused file name \"" << name << "\"\n";
+    eng::warn() << "birdBox: refused file name \"" << name << "\"";
     return false;
   }
   return true;
@@ -90,7 +84,7 @@ std::optional<eng::Json> readRecord(const std::string& name) {
 
 void write(const std::string& name, const eng::Json& record) {
   // The store replaces the file in one step; a failed write keeps the old
-  // file and has already said so on stderr.
+  // file and has already logged it.
   eng::E().files().write(name, record.dump());
 }
 

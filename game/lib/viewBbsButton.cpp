@@ -1,8 +1,7 @@
 #include "lib/viewBbsButton.h"
 
-#include <iostream>
-
 #include "config.h"
+#include "engine/log.h"
 
 namespace game {
 
@@ -55,7 +54,9 @@ eng::Obj viewBbsButton(Point menuPlace, std::function<void(const std::string& ur
                    group);
   }
 
-  std::cout << group->y << "\n" << cover->y << "\n" << -menuPlace.y << "\n";
+  eng::debug() << group->y;
+  eng::debug() << cover->y;
+  eng::debug() << -menuPlace.y;
   return group;
 }
 

@@ -1,8 +1,7 @@
 #include "scene/Opening.h"
 
-#include <iostream>
-
 #include "data/initSaveDataT.h"
+#include "engine/log.h"
 #include "globals.h"
 #include "lib/birdBox.h"
 #include "lib/helpGroupManager.h"
@@ -225,7 +224,7 @@ void Opening::runTimeline() {
     if (num(gameSelect, flags[i]) != 1) continue;
     ++cleared;
     fade(clearMarks_[i], 0.8f, controls, 600);
-    std::cout << debugNames[i] << "\n";
+    eng::debug() << debugNames[i];
   }
   if (cleared == 3) fade(thanks_, 1, controls, 600);
   eng::after(

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/recording.h"
 
 using namespace eng;
@@ -35,16 +36,10 @@ std::string slurp(const fs::path& p) {
   return ss.str();
 }
 
-// Counts the lines written to stderr while it lives.
-struct StderrLines {
-  StderrLines() { testing::internal::CaptureStderr(); }
-  int count() {
-    text = testing::internal::GetCapturedStderr();
-    int n = 0;
-    for (char c : text) n += c == '\n';
-    return n;
-  }
-  std::string text;
+// Counts the warnings logged while it lives.
+struct Warnings {
+  eng::LogCapture log;
+  int count() const { return static_cast<int>(log.problems().size()); }
 };
 
 }  // namespace
@@ -54,7 +49,7 @@ TEST(Audio, RefusedChannelsPlayNothing) {
   auto& audio = static_cast<RecordingAudio&>(e.audio());
   Sound s = audio.load("sound/click.mp3");
   for (int ch : {0, -1, 33, 1000}) {
-    StderrLines err;
+    Warnings err;
     audio.play(s, ch);
     EXPECT_EQ(err.count(), 1) << "channel " << ch;
   }
@@ -88,7 +83,7 @@ TEST(Audio, MissingFileGivesSilentHandleAndOneWarning) {
   Engine e;
   auto& audio = static_cast<RecordingAudio&>(e.audio());
   audio.exists = [](const std::string& p) { return p != "sound/gone.mp3"; };
-  StderrLines err;
+  Warnings err;
   Sound gone = audio.load("sound/gone.mp3");
   EXPECT_EQ(err.count(), 1);
   EXPECT_TRUE(gone.silent());
@@ -215,7 +210,7 @@ TEST(Links, OnlyFourSchemes) {
   Engine e;
   auto& links = static_cast<RecordingLinks&>(e.links());
   for (const auto& c : cases) {
-    StderrLines err;
+    Warnings err;
     EXPECT_EQ(links.open(c.url), c.opens) << c.url;
     EXPECT_EQ(err.count(), c.opens ? 0 : 1) << c.url;
   }
@@ -251,7 +246,7 @@ TEST(DiskFilesTest, FailedWritesSayOneLineAndKeepGoing) {
   TempDir d;
   {
     DiskFiles missing((d.path / "no" / "such").string());
-    StderrLines err;
+    Warnings err;
     EXPECT_FALSE(missing.write("tavernData", "x"));
     EXPECT_EQ(err.count(), 1);
   }
@@ -259,7 +254,7 @@ TEST(DiskFilesTest, FailedWritesSayOneLineAndKeepGoing) {
     // A folder where the file should be: the rename cannot replace it.
     fs::create_directory(d.path / "tavernData");
     DiskFiles f(d.path.string());
-    StderrLines err;
+    Warnings err;
     EXPECT_FALSE(f.write("tavernData", "x"));
     EXPECT_EQ(err.count(), 1);
     EXPECT_TRUE(fs::is_directory(d.path / "tavernData"));
@@ -268,7 +263,7 @@ TEST(DiskFilesTest, FailedWritesSayOneLineAndKeepGoing) {
   {
     DiskFiles f(d.path.string());
     for (const char* bad : {"", ".", "..", "../escape", "a/b"}) {
-      StderrLines err;
+      Warnings err;
       EXPECT_FALSE(f.write(bad, "x")) << bad;
       EXPECT_EQ(err.count(), 1) << bad;
     }
@@ -279,7 +274,7 @@ TEST(DiskFilesTest, FailedWritesSayOneLineAndKeepGoing) {
     DiskFiles f((d.path / "ro").string());
     ASSERT_TRUE(f.write("concreateData", "old"));
     fs::permissions(d.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    StderrLines err;
+    Warnings err;
     EXPECT_FALSE(f.write("concreateData", "new"));
     EXPECT_EQ(err.count(), 1);
     EXPECT_EQ(f.read("concreateData"), "old");
@@ -316,4 +311,19 @@ TEST(DeviceTest, PlatformAndSwitches) {
   EXPECT_EQ(d.assetPath("img/a.png"), "img/a.png");
   d.assetRoot = "/opt/game";
   EXPECT_EQ(d.assetPath("sound/a.mp3"), "/opt/game/sound/a.mp3");
+}
+
+TEST(Log, LinesGoToTheNewestCaptureAndBackToTheOldOne) {
+  eng::LogCapture outer;
+  eng::warn() << "files: cannot write " << 3;
+  {
+    eng::LogCapture inner;
+    eng::debug() << "hideRect";
+    eng::error() << "birdBox: No Parameter!!";
+    EXPECT_EQ(inner.problems(), (std::vector<std::string>{"birdBox: No Parameter!!"}));
+    EXPECT_EQ(inner.debugLines(), (std::vector<std::string>{"hideRect"}));
+  }
+  eng::warn() << "audio: no channel 33";
+  EXPECT_EQ(outer.takeProblems(), (std::vector<std::string>{"files: cannot write 3", "audio: no channel 33"}));
+  EXPECT_TRUE(outer.problems().empty());
 }

@@ -5,6 +5,7 @@
 
 #include "data/initSaveDataT.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/recording.h"
 #include "globals.h"
 #include "harness.h"
@@ -99,11 +100,11 @@ TEST_F(BirdBox, SaveChangesOneValue) {
 TEST_F(BirdBox, SaveWithAPlainValueOnAListWritesNothing) {
   setFile("antiqueData", game::initSaveDataT::antiqueDefaults());
   const std::string before = files().files["antiqueData"];
-  files().failWrites = true;  // any write would now be seen on stderr
-  testing::internal::CaptureStderr();
+  files().failWrites = true;  // any write would now be logged
+  eng::LogCapture log;
   save("antiqueData", "item", 5);
   save("antiqueData", "book1!x", 5);  // a longer path through a plain field
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(log.problems().empty());
   EXPECT_EQ(files().files["antiqueData"], before);
 }
 
@@ -121,10 +122,10 @@ TEST_F(BirdBox, SaveWithATableReplacesTheField) {
 TEST_F(BirdBox, NamesThatReachOutsideTheFolderAreRefused) {
   for (const char* name : {"../antiqueData", "a/b", "a\\b", ".."}) {
     SCOPED_TRACE(name);
-    testing::internal::CaptureStderr();
+    eng::LogCapture log;
     setFile(name, Json::object());
     EXPECT_FALSE(getValue(name));
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(log.problems().empty());
   }
   EXPECT_TRUE(files().files.empty());
 }
@@ -140,10 +141,9 @@ TEST_F(BirdBox, UnreadableContentCountsAsMissing) {
 TEST_F(BirdBox, FailedWriteKeepsTheOldFile) {
   setFile("gameSelect", game::initSaveDataT::gameSelectDefaults());
   files().failWrites = true;
-  testing::internal::CaptureStderr();
+  eng::LogCapture log;
   setFile("gameSelect", Json{{"game", 3}});
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  EXPECT_EQ(log.problems().size(), 1u);
   EXPECT_EQ(getValue("gameSelect", "game"), 1);
 }
 

@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -42,6 +44,11 @@ GameHarness::~GameHarness() {
   if (!dir_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
+  }
+  for (const std::string& line : log_.problems()) {
+    bool allowed = false;
+    for (const std::string& prefix : allowed_) allowed = allowed || line.rfind(prefix, 0) == 0;
+    if (!allowed) ADD_FAILURE() << "unexpected warning: " << line;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/recording.h"
 
 namespace gametest {
@@ -93,6 +94,13 @@ class GameHarness {
   std::optional<eng::Json> readSave(const std::string& name);
   void writeRaw(const std::string& name, const std::string& content) { files().inner().write(name, content); }
 
+  // Warnings and errors the game logged: a test fails on any that it did not
+  // take or allow by the time the harness goes.
+  std::vector<std::string> takeWarnings() { return log_.takeProblems(); }
+  // Lines starting with `prefix` are expected in this test.
+  void allowWarnings(const std::string& prefix) { allowed_.push_back(prefix); }
+  std::vector<std::string> debugLines() const { return log_.debugLines(); }
+
   // The shown view's registered name ("" before the first).
   std::string currentName() const { return engine_->scenes.currentName(); }
   // Names of the root's children, bottom to top.
@@ -101,6 +109,8 @@ class GameHarness {
  private:
   bool atCentreOf(const std::string& name, void (eng::Engine::*touch)(float, float));
   HarnessOptions opts_;
+  eng::LogCapture log_;  // made first, so that it hears the whole run
+  std::vector<std::string> allowed_;
   std::string dir_;
   std::unique_ptr<eng::Engine> engine_;
   bool started_ = false;

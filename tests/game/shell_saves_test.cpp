@@ -122,10 +122,8 @@ TEST(ShellLaunch, OnDiskTheFilesAreWholeAndNoTemporaryStays) {
 TEST(ShellLaunch, FailingWritesStillReachTheTitle) {
   GameHarness h({.start = false});
   h.memoryFiles()->failWrites = true;
-  testing::internal::CaptureStderr();
   h.start();
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 5) << err;  // one line per file
+  EXPECT_EQ(h.takeWarnings().size(), 5u);  // one line per file
   h.advance(400);
   EXPECT_EQ(h.currentName(), game::kOpeningScene);
 }
@@ -232,9 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StageRecord, RefusesNamesOutsideTheFolder) {
   eng::Engine e;
-  testing::internal::CaptureStderr();
+  eng::LogCapture log;
   eng::Record r = game::loadStageRecord("../antiqueData");
-  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.problems().size(), 1u);
   EXPECT_EQ(*r, Json::object());
 }
 

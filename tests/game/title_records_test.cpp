@@ -131,3 +131,15 @@ TEST(TitleRecords, StageFirstViewsResumeTheirFileAndMarkItInProgress) {
     EXPECT_EQ(t.view()->gameSelect["game"], std::string(r.file) == "tavernData" ? 2 : 3);
   }
 }
+
+// The title's debug lines for cleared stages go to the log: standard output
+// carries what the driver prints and nothing else.
+TEST(TitleDebugLines, ClearedStagesAreNamedInTheLogNotOnStandardOutput) {
+  testing::internal::CaptureStdout();
+  {
+    titletest::Title t({.files = {{"gameSelect", titletest::gameSelect(1, 1, 0, 1)}}});
+    t.toIdle();
+    EXPECT_EQ(t.h.debugLines(), (std::vector<std::string>{"antiqure", "concreate"}));
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}

@@ -49,7 +49,7 @@ class Scenes {
   void registerView(const std::string& name, ViewFactory factory);
   bool registered(const std::string& name) const { return factories_.count(name) > 0; }
   // Enter a view by name. A name that is not registered is a programming
-  // error: it is reported on stderr and nothing changes.
+  // error: it is logged as a warning and nothing changes.
   void gotoScene(const std::string& name, SceneParams params = {}, int crossFadeMs = 0);
   // Discard a view (no-op if it does not exist).
   void removeScene(const std::string& name);
