@@ -102,10 +102,27 @@ Obj Engine::findTouchable(const std::string& name) const {
   return order.empty() ? nullptr : order.front();
 }
 
+void Engine::setFocus(const Obj& obj) {
+  audience_.clear();
+  if (obj) audience_.push_back(obj);
+  captured_ = true;
+}
+
+Web Engine::webViewAt(float x, float y) {
+  auto all = web().all();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    const Web& w = *it;
+    if (w && !w->removed && x >= w->left && y >= w->top && x < w->left + w->width && y < w->top + w->height)
+      return w;
+  }
+  return nullptr;
+}
+
 bool Engine::buttonTouch(DisplayObject& b, const TouchEvent& e) {
   TouchEvent ev = e;
   ev.target = &b;
-  const bool inside = b.contains(e.x, e.y);
+  // A button hidden while the finger is down is no longer under it.
+  const bool inside = b.takesInput() && b.contains(e.x, e.y);
   if (e.phase == Phase::Began) {
     b.pressed = true;
   } else if (e.phase == Phase::Moved) {
@@ -118,36 +135,47 @@ bool Engine::buttonTouch(DisplayObject& b, const TouchEvent& e) {
   return b.onTouch(ev);
 }
 
-void Engine::dispatchTouch(const TouchEvent& e) {
-  if (auto f = focus_.lock()) {
-    if (f->removed()) {
-      focus_.reset();
-      return;
-    }
-    if (f->kind == Kind::Button) {
-      buttonTouch(*f, e);
-    } else if (f->onTouch) {
-      TouchEvent ev = e;
-      ev.target = f.get();
-      f->onTouch(ev);
-    }
-    return;
-  }
-  bool captured = false;
-  for (const Obj& o : hitList(e.x, e.y)) {
+bool Engine::deliver(DisplayObject& o, const TouchEvent& e) {
+  if (o.kind == Kind::Button) return buttonTouch(o, e);
+  if (!o.onTouch) return false;
+  TouchEvent ev = e;
+  ev.target = &o;
+  if (e.phase == Phase::Ended && !o.takesInput()) ev.phase = Phase::Cancelled;
+  return o.onTouch(ev);
+}
+
+void Engine::dispatchPress(const TouchEvent& e) {
+  audience_.clear();
+  underPress_.clear();
+  captured_ = false;
+  const std::vector<Obj> hits = hitList(e.x, e.y);
+  for (const Obj& o : hits) underPress_.push_back(o);
+  bool claimed = false;
+  for (const Obj& o : hits) {
     if (o->removed()) continue;
     if (o->kind == Kind::Button) {
-      // A button only hears a touch that it took at the press.
-      if (e.phase != Phase::Began || captured) continue;
-      captured = true;
-      focus_ = o;
-      if (buttonTouch(*o, e)) return;
+      if (claimed) continue;  // one button claims a touch
+      claimed = true;
+    } else if (!o->onTouch) {
       continue;
     }
-    if (!o->onTouch) continue;
-    TouchEvent ev = e;
-    ev.target = o.get();
-    if (o->onTouch(ev)) return;
+    audience_.push_back(o);
+    const bool consumed = deliver(*o, e);
+    if (consumed || captured_) return;
+  }
+}
+
+void Engine::dispatchTouch(const TouchEvent& e) {
+  if (e.phase == Phase::Began) {
+    dispatchPress(e);
+    return;
+  }
+  captured_ = false;
+  const std::vector<WeakObj> listeners = audience_;  // a handler may capture the touch
+  for (const WeakObj& w : listeners) {
+    Obj o = w.lock();
+    if (!o || o->removed()) continue;
+    if (deliver(*o, e) || captured_) return;
   }
 }
 
@@ -161,8 +189,11 @@ void Engine::dispatchTap(float x, float y) {
   lastTapX_ = x;
   lastTapY_ = y;
   TapEvent t{x, y, tapCount_, nullptr};
+  auto wasUnderPress = [this](const Obj& o) {
+    return std::any_of(underPress_.begin(), underPress_.end(), [&](const WeakObj& w) { return w.lock() == o; });
+  };
   for (const Obj& o : hitList(x, y)) {
-    if (o->removed() || !o->onTap) continue;
+    if (o->removed() || !o->onTap || !wasUnderPress(o)) continue;
     t.target = o.get();
     if (o->onTap(t)) return;
   }
@@ -174,21 +205,25 @@ void Engine::touch(Phase phase, float x, float y) {
     fingerDown_ = true;
     pressX_ = x;
     pressY_ = y;
-    focus_.reset();
-    ignoringTouch_ = alerts().isOpen() || scenes.transitioning();
+    audience_.clear();
+    underPress_.clear();
+    ignoringTouch_ = alerts().isOpen() || scenes.transitioning() || webViewAt(x, y);
   } else if (!fingerDown_) {
     return;
   }
   const bool ends = phase == Phase::Ended || phase == Phase::Cancelled;
   if (ends) fingerDown_ = false;
   if (ignoringTouch_ || alerts().isOpen()) {
-    if (ends) focus_.reset();
+    if (ends) audience_.clear();
     return;
   }
   TouchEvent e{phase, x, y, pressX_, pressY_, nullptr};
   dispatchTouch(e);
-  if (ends) focus_.reset();
   if (phase == Phase::Ended && std::hypot(x - pressX_, y - pressY_) <= kTapSlop) dispatchTap(x, y);
+  if (ends) {
+    audience_.clear();
+    underPress_.clear();
+  }
 }
 
 bool Engine::key(const std::string& name, const std::string& phase) {

@@ -47,7 +47,7 @@ struct Room : View {
                              .name = "drawer"},
                             group);
     drawer->visible = false;
-    board = E().web().create(70, 0, 410, 270);
+    board = E().web().create(300, 230, 180, 90);
     board->name = "board";
     board->onRequest = [](const std::string& url) { return url.rfind("http", 0) == 0; };
     board->request("http://example.com/bbs");
@@ -101,14 +101,14 @@ dump
             "    button door path=img/sikaku.png rect=200,100,80,120 alpha=1 touch=yes\n"
             "    button bell path=img/bell.png rect=10,10,40,40 alpha=0.5 touch=yes pressed\n"
             "    text label text=\"ここは\\n部屋\" rect=300,20,100,40 alpha=1 touch=no\n"
-            "web board rect=70,0,410,270 url=http://example.com/bbs\n"
+            "web board rect=300,230,180,90 url=http://example.com/bbs\n"
             "group sceneLayer rect=0,0,480,320 alpha=1 touch=no\n"
             "  group - rect=0,0,480,320 alpha=1 touch=no\n"
             "    image wall path=img/wall.png rect=0,0,480,320 alpha=1 touch=no\n"
             "    button door path=img/sikaku.png rect=200,100,80,120 alpha=1 touch=yes\n"
             "    button bell path=img/bell.png rect=10,10,40,40 alpha=0.5 touch=yes\n"
             "    text label text=\"ここは\\n部屋\" rect=300,20,100,40 alpha=1 touch=no\n"
-            "web board rect=70,0,410,270 url=http://example.com/bbs/2\n");
+            "web board rect=300,230,180,90 url=http://example.com/bbs/2\n");
 }
 
 TEST_F(DriverTest, DumpShowsOpenAlertsAndScreenBoxes) {
@@ -129,6 +129,18 @@ TEST_F(DriverTest, DumpShowsOpenAlertsAndScreenBoxes) {
   ASSERT_TRUE(run("tap door\nalert dismiss\n", error)) << error;
   EXPECT_EQ(room->opened, 0);
   EXPECT_FALSE(e.alerts().isOpen());
+}
+
+// A shown web view keeps the touches that begin inside it, as in the window:
+// the door under a moved board no longer hears the tap.
+TEST_F(DriverTest, TouchesInsideAShownWebViewStayThere) {
+  std::string error;
+  room->board->moveTo(190, 90);
+  ASSERT_TRUE(run("tap door\n", error)) << error;
+  EXPECT_FALSE(e.alerts().isOpen());
+  room->board->moveTo(room->board->left, -320);  // hidden as the game hides its adverts
+  ASSERT_TRUE(run("tap door\n", error)) << error;
+  EXPECT_TRUE(e.alerts().isOpen());
 }
 
 TEST_F(DriverTest, BadLinesStopWithTheirNumber) {

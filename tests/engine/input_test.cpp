@@ -36,11 +36,16 @@ TEST(Input, TopmostFirstAndOnDownUntilConsumed) {
   e.press(50, 50);
   EXPECT_EQ(log, (std::vector<std::string>{"top:began", "middle:began", "bottom:began"}));
 
+  // The lift goes to the same listeners, until one consumes it; one laid on
+  // top after the press never hears this touch.
   log.clear();
   auto g = newGroup();
   listener(log, "inGroup", 0, 0, 100, true, g);
   e.release(50, 50);
-  EXPECT_EQ(log, (std::vector<std::string>{"inGroup:ended"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"top:ended", "middle:ended", "bottom:ended"}));
+  log.clear();
+  e.tap(50, 50);
+  EXPECT_EQ(log, (std::vector<std::string>{"inGroup:began", "inGroup:ended"}));
 }
 
 TEST(Input, HiddenAndTransparentObjectsTakeNoTouchesUnlessHitTestable) {
@@ -133,8 +138,8 @@ TEST(Input, TapIsSentAfterReleaseHandlersAndIndependently) {
   Engine e;
   std::vector<std::string> log;
   Obj r = listener(log, "zone", 0, 0, 100, true);
-  // The release builds a new object on top that listens for taps: it gets
-  // the tap of that same release (the close-up overlay relies on gating this).
+  // The release builds a new object on top that listens for taps: the tap of
+  // that same release is not its own (no touch acts twice); the next one is.
   r->onTouch = [&](const TouchEvent& t) {
     if (t.phase == Phase::Ended) {
       log.push_back("zone:ended");
@@ -148,12 +153,12 @@ TEST(Input, TapIsSentAfterReleaseHandlersAndIndependently) {
     return true;
   };
   e.tap(50, 50);
-  EXPECT_EQ(log, (std::vector<std::string>{"zone:ended", "over:tap1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"zone:ended"}));
 
   log.clear();
   e.advance(100);
   e.tap(52, 50);
-  EXPECT_EQ(log.back(), "over:tap2");
+  EXPECT_EQ(log.back(), "over:tap2");  // the count still sees the first tap
   e.advance(1000);
   e.tap(52, 50);
   EXPECT_EQ(log.back(), "over:tap1");
@@ -238,4 +243,114 @@ TEST(Display, PicturesTakeTheDoubleFileOnDenseScreens) {
   e.screenScale = 2;
   EXPECT_EQ(e.resolvePicture("img/a.png"), "img/a@2x.png");
   EXPECT_EQ(e.resolvePicture("img/black_back.jpg"), "img/black_back@2x.jpg");
+}
+
+namespace {
+
+// A 100 x 100 button at the origin that logs every phase and answers as told.
+Obj loggingButton(std::vector<std::string>& log, const std::string& name, bool consume) {
+  return newButton({.image = "img/sikaku.png", .left = 0, .top = 0, .width = 100, .height = 100, .name = name,
+                    .handler = [&log, name, consume](const TouchEvent& t) {
+                      static const char* phases[] = {"began", "moved", "ended", "cancelled"};
+                      log.push_back(name + ":" + phases[static_cast<int>(t.phase)]);
+                      return consume;
+                    }});
+}
+
+}  // namespace
+
+// Claiming a touch and consuming it are two things: the first button under
+// the finger claims it, and what it does not consume goes on to the plain
+// listeners beneath, for the whole touch.
+TEST(Input, OnlyTheFirstButtonClaimsATouch) {
+  Engine e;
+  std::vector<std::string> log;
+  loggingButton(log, "lower", true);
+  loggingButton(log, "upper", false);  // never consumes, like a reel's stop button
+  e.tap(50, 50);
+  EXPECT_EQ(log, (std::vector<std::string>{"upper:began", "upper:ended"}));
+}
+
+TEST(Input, AnUnconsumedLiftGoesOnToThePlainListenersBeneath) {
+  Engine e;
+  std::vector<std::string> log;
+  listener(log, "beneath", 0, 0, 100, true);
+  Obj stop = loggingButton(log, "stop", false);
+  e.press(50, 50);
+  e.move(60, 50);
+  e.release(60, 50);
+  EXPECT_EQ(log, (std::vector<std::string>{"stop:began", "beneath:began", "stop:moved", "beneath:moved",
+                                            "stop:ended", "beneath:ended"}));
+  EXPECT_FALSE(stop->pressed);
+}
+
+// An invisible, hit-testable area above a switch hears the press and lets
+// the touch go on: the switch below still claims it and gets its lift.
+TEST(Input, APassThroughAreaHearsThePressAndTheSwitchBelowTakesTheTouch) {
+  Engine e;
+  std::vector<std::string> log;
+  Obj sw = loggingButton(log, "switch", true);
+  Obj area = listener(log, "sound", 0, 0, 100, false);
+  area->alpha = 0;
+  area->hitTestable = true;
+  e.press(50, 50);
+  EXPECT_TRUE(sw->pressed);
+  e.release(50, 50);
+  EXPECT_EQ(log, (std::vector<std::string>{"sound:began", "switch:began", "sound:ended", "switch:ended"}));
+}
+
+// A button hidden (or faded to 0) while the finger is down hears the lift as
+// a cancel, so that it never acts on it.
+TEST(Input, AButtonHiddenWhileHeldHearsItsLiftAsACancel) {
+  for (bool fade : {false, true}) {
+    SCOPED_TRACE(fade ? "alpha 0" : "hidden");
+    Engine e;
+    std::vector<std::string> log;
+    Obj b = loggingButton(log, "zone", true);
+    e.press(50, 50);
+    if (fade)
+      b->alpha = 0;
+    else
+      b->visible = false;
+    e.release(50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone:began", "zone:cancelled"}));
+  }
+}
+
+// A capture (the page slider's) keeps the rest of the touch for one object.
+TEST(Input, ACaptureKeepsTheRestOfTheTouch) {
+  Engine e;
+  std::vector<std::string> log;
+  listener(log, "beneath", 0, 0, 100, false);
+  Obj top = listener(log, "slider", 0, 0, 100, false);
+  top->onTouch = [&](const TouchEvent& t) {
+    log.push_back(std::string("slider:") + (t.phase == Phase::Began ? "began" : "other"));
+    if (t.phase == Phase::Began) E().setFocus(t.target->shared_from_this());
+    return false;
+  };
+  e.press(50, 50);
+  e.move(200, 200);
+  e.release(200, 200);
+  EXPECT_EQ(log, (std::vector<std::string>{"slider:began", "slider:other", "slider:other"}));
+}
+
+// The tap of a release goes to what lay under the finger at its press.
+TEST(Input, ATapGoesOnlyToWhatLayUnderThePress) {
+  Engine e;
+  std::vector<std::string> log;
+  Obj shown = newRect(100, 100, {0, 0, 0});
+  shown->setAnchor(Anchor::TopLeft);
+  shown->visible = false;
+  shown->onTap = [&](const TapEvent&) { return log.push_back("shown:tap"), true; };
+  Obj zone = loggingButton(log, "zone", true);
+  zone->onTouch = [&](const TouchEvent& t) {
+    if (t.phase == Phase::Began) shown->visible = true;  // the press shows it
+    return true;
+  };
+  shown->toFront();
+  e.tap(50, 50);
+  EXPECT_TRUE(log.empty());
+  e.advance(1000);
+  e.tap(50, 50);
+  EXPECT_EQ(log, (std::vector<std::string>{"shown:tap"}));
 }

@@ -172,7 +172,7 @@ TEST(AntiqueViewer, OnlyTheScreenOutsideTheBackClosesThePage) {
   ASSERT_TRUE(s.h.tapName("wholeBook"));
   EXPECT_TRUE(G().pickUpImgGroup);
   s.heard();
-  s.h.tap(40, 20);
+  s.h.tap(440, 20);  // the screen, clear of the icon advert at the top left
   EXPECT_FALSE(G().pickUpImgGroup);
   EXPECT_EQ(s.heard(), (Heard{{29, Shop::file(s.snd().button_sound)}}));
   EXPECT_TRUE(G().gameTextZone->text.empty());

@@ -280,7 +280,7 @@ TEST_F(StageTest, ItemPageOpensAndCloses) {
   ASSERT_TRUE(G().pickUpImgGroup);
   h.tap(game::stage::ItemPage::centreX(), game::stage::ItemPage::centreY());
   EXPECT_TRUE(G().pickUpImgGroup);
-  h.tap(20, 20);
+  h.tap(440, 20);  // clear of the icon advert at the top left
   EXPECT_FALSE(G().pickUpImgGroup);
 }
 

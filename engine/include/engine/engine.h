@@ -119,7 +119,16 @@ class Engine {
   void advance(int ms);  // runs every frame tick due within ms
   void tick() { clock.tick(); }
 
-  // Input, in content units. A second finger is ignored.
+  // Input, in content units. A second finger is ignored, and so is a touch
+  // that begins inside a shown web view (the view keeps it, as on the phone).
+  //
+  // A press goes to the objects under the finger, topmost first, until one
+  // consumes it. The first button among them claims the touch (no other
+  // button hears it); the plain listeners it reaches hear it too. The rest of
+  // the touch (moves, the lift) goes to those same objects, in the same order,
+  // until one consumes it: an object shown by the press never hears that
+  // touch, and one hidden since hears its lift as a cancel. The tap of a
+  // release goes to the objects that lay under the finger at the press.
   void touch(Phase phase, float x, float y);
   void press(float x, float y) { touch(Phase::Began, x, y); }
   void move(float x, float y) { touch(Phase::Moved, x, y); }
@@ -127,9 +136,12 @@ class Engine {
   void tap(float x, float y) { press(x, y), release(x, y); }
   bool key(const std::string& name, const std::string& phase);
   void addKeyListener(KeyListener l) { keyListeners_.push_back(std::move(l)); }
-  // Capture the current touch for obj until it ends (null releases it).
-  void setFocus(const Obj& obj) { focus_ = obj; }
+  // Capture the current touch for obj until it ends: no other object hears
+  // the rest of it (null: nothing does).
+  void setFocus(const Obj& obj);
   bool fingerDown() const { return fingerDown_; }
+  // The topmost shown web view holding the point, if any.
+  Web webViewAt(float x, float y);
 
   // The topmost object under the point that takes input, with the given name
   // (for the driver's `tap NAME`).
@@ -142,14 +154,18 @@ class Engine {
   std::mt19937 rng;
 
  private:
+  void dispatchPress(const TouchEvent& e);
   void dispatchTouch(const TouchEvent& e);
   void dispatchTap(float x, float y);
+  bool deliver(DisplayObject& o, const TouchEvent& e);
   bool buttonTouch(DisplayObject& b, const TouchEvent& e);
   Ticks target_ = 0;
   bool fingerDown_ = false;
   bool ignoringTouch_ = false;  // the current touch began while input was blocked
   float pressX_ = 0, pressY_ = 0;
-  WeakObj focus_;
+  std::vector<WeakObj> audience_;   // who hears the current touch, topmost first
+  bool captured_ = false;           // a handler took the touch for itself
+  std::vector<WeakObj> underPress_;  // what lay under the finger at the press
   double lastTapMs_ = -1e9;
   float lastTapX_ = -1e9, lastTapY_ = -1e9;
   int tapCount_ = 0;

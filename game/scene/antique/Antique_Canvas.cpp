@@ -14,7 +14,9 @@ class Antique_Canvas : public AntiqueView {
   static constexpr Box kDoorPicture{0, 222, 48, 44};
   static constexpr Box kCanvas{150, 53, 200, 150, 6};
   static constexpr Box kCloseUp{163, 63, 90, 64, 6};
-  static constexpr Box kLeft{0, 0, 62, 62};
+  // The door's edge at the left, between the menu button and the back arrow
+  // (its top corner lies under the icon advert).
+  static constexpr Box kLeft{0, 122, 52, 60};
   static constexpr Box kRight{430, 0, 50, 265};
 
   static constexpr const char* kDry = "img/antique/antique_canvas.jpg";

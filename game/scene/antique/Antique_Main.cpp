@@ -17,7 +17,7 @@ class Antique_Main : public AntiqueView {
   static constexpr Box kRight{382, 8, 98, 257};
   static constexpr Box kCanvas{176, 64, 128, 96, 6};
   static constexpr Box kCanvasFoot{168, 140, 56, 100};
-  static constexpr Box kLeft{58, 8, 82, 257};
+  static constexpr Box kLeft{58, 76, 82, 189};  // below the icon advert
   static constexpr Box kStain{286, 236, 88, 34};
 
   void build() override {

@@ -13,7 +13,7 @@ class Antique_Right : public AntiqueView {
   static constexpr Box kBookcase{348, 10, 126, 176};
   static constexpr Box kBag{352, 194, 122, 76};
   static constexpr Box kDesk{170, 140, 166, 125};
-  static constexpr Box kClock{66, 22, 80, 126};
+  static constexpr Box kClock{74, 22, 72, 126};  // right of the icon advert
   static constexpr Box kSideTable{62, 160, 94, 105};
   static constexpr Box kWallPicture{186, 22, 120, 94};
 
