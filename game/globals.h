@@ -2,6 +2,7 @@
 // One instance per run of the app, made by the start-up (main.h).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,26 @@ struct Globals {
   // Item viewer.
   std::string piLink;
   eng::Obj pickUpImgGroup;
+  // The open item page (`pickUpImgGroup` while it stands) and its slot.
+  eng::WeakObj itemPage;
+  int itemPageSlot = 0;
+  // Once an item list asks for it, item pages tint their zones for the rest of the run.
+  bool tintPageZones = false;
+
+  // A control freeze that outlives the view that made it: carried into the
+  // next stage view on purpose, or left behind by a view left while frozen.
+  enum class Freeze { None, Carried, LeftBehind };
+  Freeze stageFreeze = Freeze::None;
+  bool stageFreezePanelStays = false;
+  // Record changes that a timer makes later; a stage view left before they
+  // are due makes them first (stage::beforeSave).
+  std::vector<std::shared_ptr<std::function<void()>>> recordSteps;
+
+  // Advert views removed by a rebuild that started inside one of their own
+  // request listeners, kept until the next rebuild.
+  std::vector<eng::Web> retiredAdViews;
+  // Every frame-rate group the debug overlay made.
+  std::vector<eng::Obj> fpsGroups;
 };
 
 // The current run's globals. Valid from the start-up on.

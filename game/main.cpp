@@ -170,7 +170,7 @@ void startUp() {
   g.nowLoading->onTap = [](const eng::TapEvent&) { return true; };
 
   // 15. The title comes 200 ms later, through a 100 ms cross-fade.
-  eng::after(200, [] { eng::E().scenes.gotoScene(kOpeningScene, {}, 100); });
+  eng::after(200, [] { eng::E().scenes.gotoScene(kTitleScene, {}, 100); });
 
   // 16. Pillars over the letterbox margins.
   g.pillarLeft = blackRect("pillarLeft", 100, g.H, -100, 0);

@@ -16,8 +16,8 @@ void concreateDataInit();
 // The abandoned building's default record.
 eng::Json concreateDefaults();
 
-// The title scene's registered name.
-inline constexpr const char* kOpeningScene = "scene.Opening";
+// The title scene's registered name: stages start from it and return to it.
+inline constexpr const char* kTitleScene = "scene.Opening";
 // The empty item-viewer template's module name.
 inline constexpr const char* kFugaFugaViewer = "pi.pickUpItemViewer_FugaFuga";
 

@@ -4,6 +4,7 @@
 #include "globals.h"
 #include "lib/setAd.h"
 #include "lib/viewBbsButton.h"
+#include "main.h"
 
 namespace game {
 
@@ -89,9 +90,20 @@ void ViewMenu::hide() {
                        }});
 }
 
+namespace {
+
+// The menu button at 0 for good: a fade still running on it (a thaw's) stops.
+void hideMenuButton() {
+  if (!G().backToOpeningButton) return;
+  eng::cancelTweens(G().backToOpeningButton);
+  G().backToOpeningButton->alpha = 0;
+}
+
+}  // namespace
+
 void ViewMenu::allHide() {
   G().isViewMunu = false;
-  if (G().backToOpeningButton) G().backToOpeningButton->alpha = 0;
+  hideMenuButton();
   closeBoard();
   slide_.cancel();
   slidingOut_ = false;
@@ -161,9 +173,9 @@ void ViewMenu::onReturnRelease() {
   eng::E().alerts().show({.title = "",
                           .message = "MENUに戻りますか？(オートセーブ)",
                           .buttons = {"YES", "NO"},
-                          .callback = [this, alive = std::weak_ptr<int>(alive_)](std::optional<int> b) {
-                            if (b == 1 && !alive.expired()) returnToTitle();
-                          }});
+                          .callback = alive_.life().guard([this](std::optional<int> b) {
+                            if (b == 1) returnToTitle();
+                          })});
 }
 
 void ViewMenu::returnToTitle() {
@@ -174,17 +186,16 @@ void ViewMenu::returnToTitle() {
   hideBannarAd();
   hideIconAd();
   if (G().white_back && g) eng::tween(G().white_back, {.alpha = 1.f}, {.time = kReturnMs});
-  // Not owned by the menu: the road goes on even if the menu is removed meanwhile.
-  eng::after(kReturnMs, [this, alive = std::weak_ptr<int>(alive_)] {
-    if (alive.expired()) return;
+  // Owned by the menu object, not its display: the road goes on even if the
+  // menu's group is removed meanwhile.
+  eng::after(kReturnMs, [this] {
     returning_ = false;
     G().isViewMunu = false;
     allHide();
-    if (G().backToOpeningButton) G().backToOpeningButton->alpha = 0;
     if (G().itemPanelHandler) G().itemPanelHandler->deletePanel();
-    eng::E().scenes.gotoScene("scene.Opening");
+    eng::E().scenes.gotoScene(kTitleScene);
     G().adScene = "opening";
-  });
+  }, alive_.life());
 }
 
 }  // namespace game

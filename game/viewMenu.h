@@ -45,8 +45,8 @@ class ViewMenu {
   eng::Handle slide_;
   bool slidingOut_ = false;
   bool returning_ = false;
-  // Late callbacks (alert, road timer) check that the menu still exists.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  // Late callbacks (alert, road timer) do nothing once the menu is gone.
+  eng::LifeSpan alive_;
 };
 
 }  // namespace game

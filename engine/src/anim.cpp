@@ -26,9 +26,9 @@ void Handle::cancel() {
 
 bool Handle::active() const { return s_ && !s_->cancelled && !s_->done; }
 
-Handle Clock::addTimer(int ms, std::function<void()> fn, const Obj& owner) {
+Handle Clock::addTimer(int ms, std::function<void()> fn, const Life& owner) {
   auto st = std::make_shared<Handle::State>();
-  timers_.push_back({now_ + std::max(0, ms) * kUnitsPerMs, seq_++, std::move(fn), owner, owner != nullptr, st});
+  timers_.push_back({now_ + std::max(0, ms) * kUnitsPerMs, seq_++, std::move(fn), owner, st});
   return Handle(st);
 }
 
@@ -82,7 +82,7 @@ void Clock::tick() {
   const uint64_t seqLimit = seq_;
   std::vector<Timer> due;
   for (auto it = timers_.begin(); it != timers_.end();) {
-    if (it->st->cancelled) {
+    if (it->st->cancelled || !it->owner.stands()) {  // an owner that has gone takes its timers along
       it = timers_.erase(it);
     } else if (it->due <= now_ && it->seq < seqLimit) {
       due.push_back(std::move(*it));
@@ -94,11 +94,7 @@ void Clock::tick() {
   std::stable_sort(due.begin(), due.end(),
                    [](const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
   for (auto& t : due) {
-    if (t.st->cancelled) continue;
-    if (t.hasOwner) {
-      auto o = t.owner.lock();
-      if (!o || o->removed()) continue;
-    }
+    if (t.st->cancelled || !t.owner.stands()) continue;  // an earlier timer of this frame may have ended it
     t.st->done = true;
     t.fn();
   }
@@ -152,6 +148,10 @@ std::optional<Ticks> Clock::nextTimerDue() const {
 Handle tween(const Obj& obj, const Props& to, const TweenOpts& opts) { return E().clock.addTween(obj, to, opts); }
 
 Handle after(int ms, std::function<void()> fn, const Obj& owner) {
+  return E().clock.addTimer(ms, std::move(fn), owner ? owner->life() : Life());
+}
+
+Handle after(int ms, std::function<void()> fn, const Life& owner) {
   return E().clock.addTimer(ms, std::move(fn), owner);
 }
 

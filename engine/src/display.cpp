@@ -75,8 +75,15 @@ void DisplayObject::insertAt(size_t index, const Obj& child) {
   keep->parent_ = this;
 }
 
+Life DisplayObject::life() {
+  if (!span_) span_ = std::make_unique<LifeSpan>();
+  if (removed_) span_->end();
+  return span_->life();
+}
+
 void DisplayObject::markRemoved() {
   removed_ = true;
+  if (span_) span_->end();
   if (Engine::hasCurrent()) E().clock.cancelTweensOf(this);
   for (auto& c : children_) {
     c->markRemoved();

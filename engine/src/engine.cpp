@@ -57,7 +57,12 @@ std::string Engine::resolvePicture(const std::string& path) const {
 void Engine::advance(int ms) {
   // Time not yet worth a frame carries over to the next call.
   target_ = std::max(target_, clock.now()) + static_cast<Ticks>(std::max(0, ms)) * kUnitsPerMs;
-  while (clock.now() + kUnitsPerFrame <= target_) clock.tick();
+  while (clock.now() + kUnitsPerFrame <= target_) tick();
+}
+
+void Engine::tick() {
+  scenes.collect();  // views left during the last event go now, with nothing of theirs running
+  clock.tick();
 }
 
 int Engine::random(int lo, int hi) {
@@ -200,6 +205,7 @@ void Engine::dispatchTap(float x, float y) {
 }
 
 void Engine::touch(Phase phase, float x, float y) {
+  scenes.collect();
   if (phase == Phase::Began) {
     if (fingerDown_) return;  // a second finger
     fingerDown_ = true;
@@ -227,6 +233,7 @@ void Engine::touch(Phase phase, float x, float y) {
 }
 
 bool Engine::key(const std::string& name, const std::string& phase) {
+  scenes.collect();
   for (auto it = keyListeners_.rbegin(); it != keyListeners_.rend(); ++it)
     if ((*it)(name, phase)) return true;
   return false;

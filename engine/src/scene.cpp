@@ -11,8 +11,10 @@ void Scenes::registerView(const std::string& name, ViewFactory factory) { factor
 void Scenes::destroyView(std::unique_ptr<View>& v) {
   if (!v) return;
   std::unique_ptr<View> dying = std::move(v);
+  dying->span_.end();
   dying->destroy();
   if (dying->group) dying->group->remove();  // stops its tweens and owned timers
+  discarded_.push_back(std::move(dying));
 }
 
 void Scenes::finishTransition() {
@@ -33,6 +35,7 @@ void Scenes::gotoScene(const std::string& name, SceneParams params, int crossFad
   std::unique_ptr<View> old = std::move(current_);
   if (old) {
     previous_ = old->name;
+    old->span_.end();
     old->exit();
   } else {
     previous_.clear();

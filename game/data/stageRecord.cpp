@@ -1,8 +1,12 @@
 #include "data/stageRecord.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "data/initSaveDataT.h"
+#include "engine/log.h"
 #include "lib/birdBox.h"
 #include "main.h"
 
@@ -52,6 +56,46 @@ eng::Json normalizeRecord(const eng::Json& fromFile, const eng::Json& defaults) 
     out[key] = n ? *n : def;
   }
   return out;
+}
+
+namespace {
+
+eng::Json* slotOf(eng::Json& record, int slot) {
+  if (slot < 1 || !record.is_object()) return nullptr;
+  auto it = record.find("item");
+  if (it == record.end() || !it->is_array() || static_cast<size_t>(slot) > it->size()) return nullptr;
+  return &(*it)[static_cast<size_t>(slot - 1)];
+}
+
+}  // namespace
+
+int wholeNumberOf(const eng::Json& v) {
+  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  double d = 0;
+  if (v.is_number_integer()) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() > static_cast<uint64_t>(hi) ? static_cast<int>(hi) : v.get<int>();
+    const int64_t n = v.get<int64_t>();
+    return static_cast<int>(std::clamp<int64_t>(n, static_cast<int64_t>(lo), static_cast<int64_t>(hi)));
+  }
+  if (!v.is_number_float()) return 0;
+  d = v.get<double>();
+  if (!std::isfinite(d)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(d), lo, hi));
+}
+
+int itemSlot(const eng::Json& record, int slot) {
+  const eng::Json* v = slotOf(const_cast<eng::Json&>(record), slot);
+  return v ? wholeNumberOf(*v) : 0;
+}
+
+bool setItemSlot(eng::Json& record, int slot, int value) {
+  eng::Json* v = slotOf(record, slot);
+  if (!v) {
+    eng::warn() << "record: no item slot " << slot;
+    return false;
+  }
+  *v = value;
+  return true;
 }
 
 eng::Record loadStageRecord(const std::string& fileName) {

@@ -19,6 +19,16 @@ std::optional<eng::Json> stageDefaults(const std::string& fileName);
 // defaults do not hold are kept. Anything but a JSON object gives the defaults.
 eng::Json normalizeRecord(const eng::Json& fromFile, const eng::Json& defaults);
 
+// A record value as a whole number: 0 for anything but a number, numbers
+// beyond the int range held at its ends.
+int wholeNumberOf(const eng::Json& v);
+
+// One `item` slot of a record (slots count from 1): its number, 0 for a slot
+// the record does not hold (slot 0 is "nothing selected").
+int itemSlot(const eng::Json& record, int slot);
+// Sets a slot the record holds; any other slot is refused with a warning.
+bool setItemSlot(eng::Json& record, int slot, int value);
+
 // The stage's record from its file, normalized; the defaults when the file
 // is missing or unreadable. For any other name, the file's object as it is
 // (an empty one when there is none).

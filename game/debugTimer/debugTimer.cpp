@@ -13,8 +13,6 @@ namespace game::debugTimer {
 
 namespace {
 
-std::vector<eng::Obj> g_fpsGroups;
-
 eng::Obj line(const std::string& text, float left, float top, const eng::Obj& parent) {
   eng::Obj t = eng::newText(text, G().W, 20, 18, parent);
   t->setAnchor(eng::Anchor::TopLeft);
@@ -85,12 +83,12 @@ eng::Obj createFps(float top) {
   s->mem = line("", 10, top, s->group);
   s->tex = line("", 10, top + 20, s->group);
   s->fps = line("", 10, top + 40, s->group);
-  g_fpsGroups.push_back(s->group);
+  G().fpsGroups.push_back(s->group);
   fpsFrame(s);
   return s->group;
 }
 
-const std::vector<eng::Obj>& fpsGroups() { return g_fpsGroups; }
+const std::vector<eng::Obj>& fpsGroups() { return G().fpsGroups; }
 
 eng::Obj getDebugGroup() {
   const Globals& g = G();

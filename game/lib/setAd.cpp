@@ -10,10 +10,6 @@ namespace {
 
 enum Slot { kBanner = 0, kIcon = 1, kMultiIcon = 2 };
 
-// Views removed by a rebuild that started inside one of their own request
-// listeners stay alive until the next rebuild.
-std::vector<eng::Web> g_retired;
-
 eng::Web ad(Slot s) {
   auto& v = G().webAdView;
   return static_cast<size_t>(s) < v.size() ? v[s] : nullptr;
@@ -63,11 +59,13 @@ bool adPageRequest(const std::string& url) {
 
 void rebuildAds() {
   Globals& g = G();
-  g_retired.clear();
+  // Views removed by a rebuild that started inside one of their own request
+  // listeners stay alive until the next rebuild.
+  g.retiredAdViews.clear();
   for (eng::Web& v : g.webAdView) {
     if (!v) continue;
     eng::E().web().remove(v);
-    g_retired.push_back(v);
+    g.retiredAdViews.push_back(v);
   }
   g.webAdView.assign(3, nullptr);
 

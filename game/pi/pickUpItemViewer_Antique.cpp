@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "data/stageRecord.h"
 #include "getItemPanelGroup.h"
 #include "globals.h"
 #include "sounds.h"
@@ -58,36 +59,29 @@ constexpr stage::Box kLeftHalf{105, 50, 135, 180};
 constexpr stage::Box kRightHalf{240, 50, 135, 180};
 constexpr stage::Box kKeyInHollow{136, 92, 84, 100};
 
-// Once a list asks for it, the zones stay tinted for the rest of the run.
-bool g_tintZones = false;
-
 // What lives for one filling of the panel: the record and the book sounds.
 struct Filling {
   eng::Record record;
   Rotation bookClose{11, 15};
   Rotation bookTurn{16, 20};
 
-  eng::Json& slot(int s) { return (*record)["item"][s - 1]; }
+  int slot(int s) const { return itemSlot(*record, s); }
+  void set(int s, int value) { setItemSlot(*record, s, value); }
 };
 
 eng::Obj placed(eng::Obj o, const stage::Box& b, const std::string& name) {
-  o->setLeftTop(b.left, b.top);
+  stage::place(o, b);
   o->name = name;
   return o;
 }
 
-// A book zone: answers taps, not touches.
+// A book zone: answers taps, not touches (the back picture beneath swallows those).
 eng::Obj bookZone(const eng::Obj& page, const stage::Box& b, const std::string& name, std::function<void()> onTap) {
-  eng::Obj z = placed(eng::newRect(b.width, b.height, {255, 0, 0}, g_tintZones ? 125 : 0, page), b, name);
-  z->onTap = [fn = std::move(onTap)](const eng::TapEvent&) {
-    fn();
-    return true;
-  };
-  return z;
+  return stage::tapZone(page, name, b, std::move(onTap), {.tinted = G().tintPageZones});
 }
 
 void tintScreen(const stage::ItemPage& p) {
-  if (!g_tintZones) return;
+  if (!G().tintPageZones) return;
   p.screen->fill = {100, 100, 100};
   p.screen->fillOpacity = 125;
 }
@@ -155,8 +149,8 @@ void openBagBook(const std::shared_ptr<Filling>& f) {
                                    p.group),
                      kKeyInHollow, "windingKeyPic");
   book->keyZone = bookZone(p.group, kKeyInHollow, "windingKey", [f, book, shown] {
-    f->slot(kBagBook) = 2;
-    f->slot(kWindingKey) = 1;
+    f->set(kBagBook, 2);
+    f->set(kWindingKey, 1);
     play(G().snd.item_get_sound, 30);
     standAloneItem("img/antique/item_zennmai_b.png", 200, 200);
     shown(book->key, false);
@@ -183,7 +177,7 @@ void openDeskBook(const std::shared_ptr<Filling>& f) {
 struct AntiqueViewer : ItemViewer {};
 
 std::unique_ptr<ItemViewer> build(const ItemList& list, const eng::Record& record, const eng::Obj&) {
-  if (list.debugMode) g_tintZones = true;
+  if (list.debugMode) G().tintPageZones = true;
   auto f = std::make_shared<Filling>();
   f->record = record;
   auto v = std::make_unique<AntiqueViewer>();

@@ -82,7 +82,7 @@ void Opening::create(const eng::SceneParams&) {
           if (G().nowLoading == cover) G().nowLoading.reset();
         });
       },
-      group);
+      life());
   readRecords();
   firstArrival = eng::E().scenes.previous().empty();
   buildDisplay();
@@ -211,7 +211,7 @@ void Opening::runTimeline() {
   if (firstArrival) fade(logo_, 0, 1500, 1500);
   auto music = [] { play(G().snd.opening_sound, 10, 0, 1000); };
   if (start == 0) music();
-  else eng::after(start, music, group);
+  else eng::after(start, music, life());
   fade(whiteCover_, 0, start, firstArrival ? 5500 : 3500);
   fade(smoke_, 0.3f, start, firstArrival ? 10000 : 8000);
 
@@ -234,7 +234,7 @@ void Opening::runTimeline() {
         hideIconAd();
         showMultiIconAd();
       },
-      group);
+      life());
 }
 
 void Opening::showPlate(int game) {
@@ -253,12 +253,9 @@ void Opening::clickB() {
 }
 
 eng::AlertCallback Opening::guarded(std::function<void(int)> onButton) {
-  eng::WeakObj alive = group;
-  return [alive, onButton](std::optional<int> button) {
-    auto g = alive.lock();
-    if (!button || !g || g->removed()) return;  // dismissed, or the view is gone
-    onButton(*button);
-  };
+  return life().guard([onButton](std::optional<int> button) {
+    if (button) onButton(*button);  // dismissed: nothing
+  });
 }
 
 void Opening::onDoor() {
@@ -272,7 +269,7 @@ void Opening::onDoor() {
     eng::E().alerts().show({s.alertTitle, "SAVEデータがあります。途中から始めますか？", {"YES", "NO"},
                             guarded([this, &s](int b) {
                               if (b == 1) openDoor(s, false);
-                              else eng::after(100, [this, &s] { askErase(s); }, group);
+                              else eng::after(100, [this, &s] { askErase(s); }, life());
                             })});
     return;
   }
@@ -327,14 +324,14 @@ void Opening::openDoor(const Stage& s, bool reset) {
                       scenes.removeScene(st->firstView);
                       scenes.gotoScene(st->firstView);
                     },
-                    group);
+                    life());
               };
               eng::tween(frame3_, {.xScale = 4.f, .yScale = 4.f}, last);
             });
           });
         });
       },
-      group);
+      life());
 }
 
 void Opening::showThanks() {
@@ -365,7 +362,7 @@ void Opening::openOtherApps() {
 }
 
 void registerOpeningScene() {
-  eng::E().scenes.registerView("scene.Opening", [] { return std::make_unique<Opening>(); });
+  eng::E().scenes.registerView(kTitleScene, [] { return std::make_unique<Opening>(); });
 }
 
 }  // namespace game

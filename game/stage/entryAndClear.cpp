@@ -85,7 +85,11 @@ void StageView::stageClear() {
   auto clear = [this, logo, toTitle, &c] {
     rec()["game_joutai"] = 0;
     eng::Json select = birdBox::getValue("gameSelect").value_or(eng::Json());
-    if (!select.is_object()) select = initSaveDataT::gameSelectDefaults();
+    if (!select.is_object()) {
+      // The title's file is lost: its defaults, with this stage as the one chosen.
+      select = initSaveDataT::gameSelectDefaults();
+      select["game"] = stage.game;
+    }
     select[c.clearFlag] = 1;
     birdBox::setFile("gameSelect", select);
     cleared_ = true;
@@ -95,24 +99,23 @@ void StageView::stageClear() {
   };
   auto zoom = [this, d = door[2], clear, &c] {
     play(c.success);
-    eng::tween(d, {.xScale = 3.f, .yScale = 3.f}, {.time = 1500, .easing = eng::Ease::InExpo, .onComplete = clear});
+    tween(d, {.xScale = 3.f, .yScale = 3.f}, {.time = 1500, .easing = eng::Ease::InExpo, .onComplete = clear});
   };
   auto third = [this, d = door[2], zoom, &c] {
-    eng::tween(d, {.alpha = 1.f},
-               {.time = c.fades[2], .delay = c.pause, .onComplete = [this, zoom, &c] {
-                  if (c.zoomPause > 0) {
-                    later(c.zoomPause, zoom);
-                  } else {
-                    zoom();
-                  }
-                }});
+    tween(d, {.alpha = 1.f}, {.time = c.fades[2], .delay = c.pause, .onComplete = [this, zoom, &c] {
+                                if (c.zoomPause > 0) {
+                                  later(c.zoomPause, zoom);
+                                } else {
+                                  zoom();
+                                }
+                              }});
   };
-  auto second = [d = door[1], third, &c] {
-    eng::tween(d, {.alpha = 1.f}, {.time = c.fades[1], .delay = c.pause, .onComplete = third});
+  auto second = [this, d = door[1], third, &c] {
+    tween(d, {.alpha = 1.f}, {.time = c.fades[1], .delay = c.pause, .onComplete = third});
   };
-  later(c.firstDelay, [d = door[0], second, &c] {
+  later(c.firstDelay, [this, d = door[0], second, &c] {
     play(c.second);
-    eng::tween(d, {.alpha = 1.f}, {.time = c.fades[0], .easing = eng::Ease::InQuad, .onComplete = second});
+    tween(d, {.alpha = 1.f}, {.time = c.fades[0], .easing = eng::Ease::InQuad, .onComplete = second});
   });
 }
 

@@ -5,19 +5,13 @@
 
 namespace game::stage {
 
-namespace {
-// The slot of the page that `pickUpImgGroup` holds.
-std::weak_ptr<eng::DisplayObject> g_page;
-int g_pageSlot = 0;
-}  // namespace
-
 float ItemPage::centreX() { return G().W / 2; }
 float ItemPage::centreY() { return G().H / 2 - 20; }
 
 int openPageSlot() {
-  auto p = g_page.lock();
+  auto p = G().itemPage.lock();
   if (!p || p->removed() || p != G().pickUpImgGroup) return 0;
-  return g_pageSlot;
+  return G().itemPageSlot;
 }
 
 void closeItemPage(const PageStyle& style) {
@@ -82,8 +76,8 @@ ItemPage openItemPage(const PageStyle& style, int slot, const std::string& img, 
   page.closeButton->alpha = 0.8f;
 
   G().pickUpImgGroup = page.group;
-  g_page = page.group;
-  g_pageSlot = slot;
+  G().itemPage = page.group;
+  G().itemPageSlot = slot;
   return page;
 }
 

@@ -7,12 +7,10 @@
 #include <string>
 
 #include "getItemPanelGroup.h"
+#include "main.h"
 #include "sounds.h"
 
 namespace game::stage {
-
-// The title scene: stages start from it and return to it.
-inline constexpr const char* kTitleScene = "scene.Opening";
 
 // A sound on a fixed channel; no sound when `sound` is null.
 struct Cue {
@@ -54,6 +52,7 @@ struct PageStyle {
 };
 
 struct Stage {
+  int game = 0;              // its number in "gameSelect" (1 antique shop, 2 tavern, 3 abandoned building)
   std::string file;          // the record's save file
   void (*writeDefaults)();   // writes the stage's defaults to `file`
   Cue unlock, unlock2;       // the fitting key's sounds

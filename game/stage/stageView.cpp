@@ -13,7 +13,6 @@ namespace game::stage {
 namespace {
 
 constexpr float kShownAlpha = 0.8f;  // menu button, panel button, back arrow
-constexpr const char* kZonePicture = "img/sikaku.png";
 
 ItemPanel* panel() { return G().itemPanelHandler.get(); }
 // The panel only answers while it has a display.
@@ -21,13 +20,28 @@ bool panelShown() { return panel() && panel()->group() && !panel()->group()->rem
 
 eng::Obj panelButton() { return panelShown() ? panel()->itemButton : nullptr; }
 
+// Runs every record step still pending, once each.
+void finishRecordSteps() {
+  auto steps = std::move(G().recordSteps);
+  G().recordSteps.clear();
+  for (const auto& step : steps)
+    if (step && *step) {
+      auto change = std::move(*step);
+      *step = nullptr;
+      change();
+    }
+}
+
 }  // namespace
 
 // ---- channel rotation ----
 
-Rotation::Rotation(int first, int last, Order order) : first_(first), last_(last), at_(first), order_(order) {}
+Rotation::Rotation(int first, int last, Order order, int start)
+    : first_(first), last_(last), at_(start > 0 ? start : first), order_(order) {}
 
 int Rotation::next() {
+  // Up by one, and from the last channel (or past it) back to the first; a
+  // counter started below the range climbs into it.
   auto advance = [this] { at_ = at_ >= last_ ? first_ : at_ + 1; };
   if (order_ == AdvanceThenPlay) {
     advance();
@@ -40,20 +54,31 @@ int Rotation::next() {
 
 void Rotation::play(const eng::Sound& s) { game::play(s, next()); }
 
+std::function<void()> beforeSave(std::function<void()> change) {
+  auto step = std::make_shared<std::function<void()>>(std::move(change));
+  G().recordSteps.push_back(step);
+  return [step] {
+    if (!*step) return;  // made already, by a view that was left
+    auto c = std::move(*step);
+    *step = nullptr;
+    c();
+  };
+}
+
 // ---- record and change of view ----
+
+StageView::~StageView() { removeCovers(); }
 
 void StageView::create(const eng::SceneParams& p) {
   record = p.data ? p.data : loadStageRecord(stage.file);
+  takeFreezeOver();
   build();
 }
 
 void StageView::exit() {
   leaving();
-  // A freeze cut short by leaving must not strand the shared buttons at 0.
-  if (frozen_ && !finalFreeze_) {
-    sharedSet(G().backToOpeningButton, kShownAlpha);
-    sharedSet(panelButton(), kShownAlpha);
-  }
+  finishRecordSteps();
+  leaveFreeze();
   if (cleared_) {
     stage.writeDefaults();
   } else {
@@ -62,9 +87,15 @@ void StageView::exit() {
   if (fadeMessageOnExit) fadeMessageOut(500);
 }
 
+void StageView::destroy() { removeCovers(); }
+
+int StageView::item(int slot) const { return itemSlot(*record, slot); }
+
+void StageView::setItem(int slot, int value) { setItemSlot(*record, slot, value); }
+
 int StageView::num(const std::string& field) const {
   auto it = record->find(field);
-  return it != record->end() && it->is_number() ? it->get<int>() : 0;
+  return it != record->end() ? wholeNumberOf(*it) : 0;
 }
 
 void StageView::go(const std::string& scene, int crossFadeMs) {
@@ -73,7 +104,19 @@ void StageView::go(const std::string& scene, int crossFadeMs) {
   eng::E().scenes.gotoScene(scene, {.data = record}, crossFadeMs);
 }
 
-eng::Handle StageView::later(int ms, std::function<void()> fn) { return eng::after(ms, std::move(fn), group); }
+void StageView::goFrozen(const std::string& scene, int crossFadeMs) {
+  carryFreeze_ = frozen_;
+  go(scene, crossFadeMs);
+}
+
+bool StageView::cameFrom(const std::string& scene) const { return eng::E().scenes.previous() == scene; }
+
+eng::Handle StageView::later(int ms, std::function<void()> fn) { return eng::after(ms, std::move(fn), life()); }
+
+eng::Handle StageView::tween(const eng::Obj& o, const eng::Props& to, eng::TweenOpts opts) {
+  if (opts.onComplete) opts.onComplete = life().guard(std::move(opts.onComplete));
+  return eng::tween(o, to, opts);
+}
 
 void StageView::hideStrip() {
   if (panelShown()) panel()->hide();
@@ -82,17 +125,32 @@ void StageView::hideStrip() {
 // ---- pictures ----
 
 eng::Obj StageView::picture(const std::string& path, float left, float top, float w, float h, bool shown) {
-  eng::Obj o = eng::newImage(path, w, h, group);
-  o->setLeftTop(left, top);
+  return picture(path, Box{left, top, w, h}, shown);
+}
+
+eng::Obj StageView::picture(const std::string& path, const Box& at, bool shown) {
+  eng::Obj o = eng::newImage(path, at.width, at.height, group);
+  place(o, at);
   o->visible = shown;
   return o;
 }
 
-eng::Obj StageView::picture(const std::string& path, const Box& at, bool shown) {
-  return picture(path, at.left, at.top, at.width, at.height, shown);
+eng::Obj StageView::background(const std::string& path) {
+  eng::Obj o = picture(path, 0, 0, G().W, G().H);
+  if (!firstBackground_) firstBackground_ = o;
+  return o;
 }
 
-eng::Obj StageView::background(const std::string& path) { return picture(path, 0, 0, G().W, G().H); }
+eng::Obj StageView::changeBackground(const std::string& path) {
+  if (changedBackground_) changedBackground_->remove();
+  changedBackground_ = picture(path, 0, 0, G().W, G().H);
+  if (firstBackground_) {
+    placeAbove(changedBackground_, firstBackground_);
+  } else {
+    group->insertAt(0, changedBackground_);
+  }
+  return changedBackground_;
+}
 
 void StageView::showIf(const eng::Obj& o, bool shown) {
   if (o) o->visible = shown;
@@ -106,28 +164,15 @@ void StageView::placeAbove(const eng::Obj& o, const eng::Obj& below) {
   g->insertAt(static_cast<size_t>(at) + 1, o);
 }
 
-// ---- tap zones ----
+// ---- zones ----
 
-eng::Obj StageView::zoneButton(const std::string& name, Box box, eng::TouchHandler handler) {
-  eng::Obj z = eng::newButton({.image = kZonePicture,
-                               .left = box.left,
-                               .top = box.top,
-                               .width = box.width,
-                               .height = box.height,
-                               .name = name,
-                               .handler = std::move(handler)},
-                              group);
-  z->rotation = box.rotation;
-  zones_.push_back(z);
-  return z;
+eng::Obj StageView::own(eng::Obj zone) {
+  zones_.push_back(zone);
+  return zone;
 }
 
 eng::Obj StageView::zone(const std::string& name, Box box, std::function<void()> onRelease) {
-  return zoneButton(name, box, [fn = std::move(onRelease)](const eng::TouchEvent& e) {
-    // A zone hidden while the finger was down stays quiet.
-    if (e.phase == eng::Phase::Ended && e.target->takesInput()) fn();
-    return true;
-  });
+  return own(releaseZone(group, name, box, std::move(onRelease)));
 }
 
 eng::Obj StageView::zoneTo(const std::string& name, Box box, const std::string& scene) {
@@ -143,26 +188,63 @@ eng::Obj StageView::button(const std::string& name, const std::string& img, Box 
 
 eng::Obj StageView::pressZone(const std::string& name, Box box,
                               std::function<Hold(const eng::TouchEvent&)> onPress) {
-  auto held = std::make_shared<Hold>();
-  return zoneButton(name, box, [fn = std::move(onPress), held](const eng::TouchEvent& e) {
-    switch (e.phase) {
-      case eng::Phase::Began:
-        *held = fn(e);
-        break;
-      case eng::Phase::Moved:
-        if (held->moved) held->moved(e);
-        break;
-      case eng::Phase::Ended:
-      case eng::Phase::Cancelled: {
-        Hold h = std::move(*held);  // the touch is over: nothing of it runs again
-        *held = {};
-        if (e.phase == eng::Phase::Ended && h.released) h.released(e);
-        if (h.ended) h.ended();
-        break;
-      }
+  return own(stage::pressZone(group, name, box, std::move(onPress)));
+}
+
+eng::Obj StageView::dragZone(const std::string& name, Box box, std::function<Hold(const eng::TouchEvent&)> onPress) {
+  return own(stage::dragZone(group, name, box, std::move(onPress)));
+}
+
+eng::Obj StageView::passThrough(const std::string& name, Box box, std::function<void()> onPress) {
+  return stage::passThrough(group, name, box, std::move(onPress));
+}
+
+eng::Obj StageView::lockZone(const std::string& name, Box box, Lock lock) {
+  // What the press decided, for its release.
+  enum class AtLift { Nothing, Open, Key };
+  auto decided = std::make_shared<AtLift>(AtLift::Nothing);
+  eng::Obj z = pressZone(name, box, [this, lock, decided](const eng::TouchEvent&) -> Hold {
+    *decided = AtLift::Nothing;
+    auto atRelease = [this, lock, decided](AtLift what) {
+      *decided = what;
+      return Hold{.moved = {}, .released = [this, lock, decided](const eng::TouchEvent&) {
+                    if (*decided == AtLift::Open && lock.open) lock.open();
+                    if (*decided == AtLift::Key) {
+                      unlock(lock.unlockChannel);
+                      if (lock.unlocked) lock.unlocked();
+                    }
+                  }};
+    };
+    if (lock.isOpen && lock.isOpen()) {
+      if (lock.opensOnRelease) return atRelease(AtLift::Open);
+      if (lock.open) lock.open();
+      return {};
     }
-    return true;
+    switch (use(lock.key, lock.wrongKey)) {
+      case Use::Fits:
+        if (lock.keyOnRelease) return atRelease(AtLift::Key);
+        unlock(lock.unlockChannel);
+        if (lock.unlocked) lock.unlocked();
+        return {};
+      case Use::WrongKey:
+        wrongKey(lock.wrongKeyOffset);
+        return {};
+      case Use::Other:
+        break;
+    }
+    for (const Rattle& r : lock.rattle)
+      if (r.rotation) r.rotation->play(r.sound);
+    if (!lock.message.empty()) message(lock.message, lock.messageOffset);
+    Hold held = swapWhileHeld(lock.ajar, lock.givesWay);
+    if (lock.onLift.rotation) {
+      held.ended = [back = held.ended, lift = lock.onLift] {
+        back();
+        lift.rotation->play(lift.sound);  // the knob springs back wherever the finger lifts
+      };
+    }
+    return held;
   });
+  return z;
 }
 
 eng::Obj StageView::backArrow(const std::string& parentScene, float alpha) {
@@ -176,24 +258,34 @@ eng::Obj StageView::backArrow(const std::string& parentScene, float alpha) {
                                .name = "backArrow",
                                .handler =
                                    [this, parentScene](const eng::TouchEvent& e) {
-                                     if (e.phase == eng::Phase::Ended && e.target->takesInput()) go(parentScene);
+                                     if (e.phase == eng::Phase::Ended) go(parentScene);
                                      return true;
                                    }},
                               group);
-  backArrow_->alpha = alpha < 0 ? s.alpha : alpha;
+  // A view that starts under a carried freeze shows its arrow at the thaw.
+  backArrow_->alpha = frozen_ ? 0 : alpha < 0 ? s.alpha : alpha;
   return backArrow_;
 }
 
-Hold StageView::showWhileHeld(const eng::Obj& picture) {
-  picture->visible = true;
-  auto off = [picture] { picture->visible = false; };
-  return {.moved = [off](const eng::TouchEvent&) { off(); }, .released = {}, .ended = off};
+// ---- covers ----
+
+eng::Obj StageView::cover(const std::string& name) {
+  eng::Obj c = eng::newRect(G().W, G().H, {0, 0, 0}, 0);  // on top of the root, outside the view
+  c->name = name;
+  c->setAnchor(eng::Anchor::TopLeft);
+  c->setLeftTop(0, 0);
+  c->alpha = 0;
+  c->hitTestable = true;
+  c->onTouch = [](const eng::TouchEvent&) { return true; };
+  c->onTap = [](const eng::TapEvent&) { return true; };
+  covers_.push_back(c);
+  return c;
 }
 
-Hold StageView::hideWhileHeld(const eng::Obj& picture) {
-  picture->visible = false;
-  auto on = [picture] { picture->visible = true; };
-  return {.moved = [on](const eng::TouchEvent&) { on(); }, .released = {}, .ended = on};
+void StageView::removeCovers() {
+  // A cover left behind would swallow every touch of the game.
+  for (const eng::Obj& c : covers_) c->remove();
+  covers_.clear();
 }
 
 // ---- pickup and item use ----
@@ -203,7 +295,7 @@ void StageView::pickUp(const Pickup& p, std::initializer_list<eng::Obj> hide) {
   game::play(snd().item_get_sound, 30);
   standAloneItem(p.closeUp, p.w, p.h);
   if (!p.flag.empty()) rec()[p.flag] = 1;
-  if (p.slot > 0) item(p.slot) = 1;
+  if (p.slot > 0) setItem(p.slot, 1);
   if (p.thaw) {
     thaw();
   } else {
@@ -239,7 +331,7 @@ void StageView::unlock(int firstChannel) {
 void StageView::wrongKey(float offset) { message("ここの鍵では無いようだ", offset); }
 
 void StageView::useUp(int slot, bool panelAgain) {
-  item(slot) = 0;
+  setItem(slot, 0);
   if (!panelShown()) return;
   if (panelAgain) {
     showPanel();
@@ -253,7 +345,8 @@ void StageView::showPanel() {
 }
 
 Hold StageView::rattle(const eng::Obj& ajar, std::initializer_list<Rattle> sounds) {
-  for (const Rattle& r : sounds) r.rotation->play(r.sound);
+  for (const Rattle& r : sounds)
+    if (r.rotation) r.rotation->play(r.sound);
   return showWhileHeld(ajar);
 }
 
@@ -262,7 +355,8 @@ Hold StageView::rattle(const eng::Obj& ajar, std::initializer_list<Rattle> sound
 void StageView::freeze(Panel p) { freeze(zones_, p); }
 
 void StageView::freeze(std::vector<eng::Obj> zonesToHide, Panel p) {
-  if (G().viewGroup) G().viewGroup->allHide();
+  // The menu's road to the title, once under way, takes the menu down itself.
+  if (G().viewGroup && !G().viewGroup->returning()) G().viewGroup->allHide();
   sharedSet(G().backToOpeningButton, 0);
   sharedSet(panelButton(), 0);
   if (backArrow_) {
@@ -282,6 +376,36 @@ void StageView::thaw() {
   if (panelStays_ && panelShown()) panel()->view();
   frozen_ = false;
   panelStays_ = false;
+}
+
+void StageView::takeFreezeOver() {
+  Globals& g = G();
+  switch (g.stageFreeze) {
+    case Globals::Freeze::Carried:
+      frozen_ = true;  // this view thaws it
+      panelStays_ = g.stageFreezePanelStays;
+      break;
+    case Globals::Freeze::LeftBehind:
+      // A freeze cut short by leaving its view must not strand the shared
+      // buttons at 0; the way in from the title sets them up itself.
+      if (!enteredFromTitle()) {
+        sharedSet(g.backToOpeningButton, kShownAlpha);
+        sharedSet(panelButton(), kShownAlpha);
+      }
+      break;
+    case Globals::Freeze::None:
+      break;
+  }
+  g.stageFreeze = Globals::Freeze::None;
+  g.stageFreezePanelStays = false;
+}
+
+void StageView::leaveFreeze() {
+  Globals& g = G();
+  g.stageFreeze = Globals::Freeze::None;
+  if (!frozen_ || finalFreeze_) return;
+  g.stageFreeze = carryFreeze_ ? Globals::Freeze::Carried : Globals::Freeze::LeftBehind;
+  g.stageFreezePanelStays = panelStays_;
 }
 
 // ---- message bar ----
@@ -320,22 +444,9 @@ void StageView::fadeMessageOut(int ms, int delay) {
 
 Hold StageView::dragOverlay(const DragPicture& pic, const eng::TouchEvent& press) {
   if (drag_) drag_->remove();
-  drag_ = eng::newImage(pic.img, pic.w, pic.h, group);
-  drag_->setAnchor(pic.anchor);
-  drag_->x = press.x;
-  drag_->y = press.y;
-  eng::Obj d = drag_;
-  return {.moved =
-              [d](const eng::TouchEvent& e) {
-                d->x = e.x;
-                d->y = e.y;
-              },
-          .released = {},
-          .ended =
-              [this, d] {
-                d->remove();
-                if (drag_ == d) drag_.reset();
-              }};
+  Hold h = stage::dragOverlay(group, pic, press);
+  drag_ = group->children().back();
+  return h;
 }
 
 }  // namespace game::stage

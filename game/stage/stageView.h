@@ -1,12 +1,14 @@
 // The base of every stage view: the record, the change of view, and the
 // behaviours that all stages' views share (zones, back arrow, pickup, item
-// use, lock rattle, freeze and thaw, messages, stage entry and clear).
+// use, locks, freeze and thaw, covers, messages, stage entry and clear).
 //
 // A view derives from StageView, gives its stage, and builds itself in
 // build(): pictures first, then zones, then the back arrow. Timers started
-// with later() die with the view; fades of the shared menu button, panel
-// button and message bar run on after it (they carry no callbacks), and a
-// freeze that was never thawed is thawed at once when the view is left.
+// with later() and completions of tweens started with tween() do nothing once
+// the view is left; fades of the shared menu button, panel button and message
+// bar run on after it (they carry no callbacks). A freeze still standing when
+// the view is left is undone by the next stage view, unless it was carried
+// into that view on purpose (goFrozen); the title never undoes one.
 #pragma once
 
 #include <functional>
@@ -17,22 +19,9 @@
 #include "engine/engine.h"
 #include "globals.h"
 #include "stage/stage.h"
+#include "stage/zones.h"
 
 namespace game::stage {
-
-// A zone's rectangle: top-left corner and size in screen units, turned by
-// `rotation` degrees about its centre.
-struct Box {
-  float left = 0, top = 0, width = 0, height = 0, rotation = 0;
-};
-
-// What a touch taken by a press zone goes on to do. The press decided it;
-// moves and the lift only carry it on.
-struct Hold {
-  std::function<void(const eng::TouchEvent&)> moved{};     // every move
-  std::function<void(const eng::TouchEvent&)> released{};  // lift over the zone
-  std::function<void()> ended{};                           // any lift or cancel, last
-};
 
 // The pickup of one item.
 struct Pickup {
@@ -46,20 +35,14 @@ struct Pickup {
 // What the panel's selection is to a zone that takes an item.
 enum class Use { Fits, WrongKey, Other };
 
-// A picture dragged under the finger (drag overlay), held at its anchor.
-struct DragPicture {
-  std::string img;
-  float w = 0, h = 0;
-  eng::Anchor anchor = eng::Anchor::Center;
-};
-
-// A small range of channels that a repeating sound cycles through. The
-// counter starts at `first` with the view; AdvanceThenPlay steps before each
-// play (first play on first + 1), PlayThenAdvance after it.
+// A small range of channels that a repeating sound cycles through: the
+// counter starts at `start` (the range's first channel unless given) with the
+// view and wraps from `last` back to `first`. AdvanceThenPlay steps before
+// each play (first play on start + 1), PlayThenAdvance after it.
 class Rotation {
  public:
   enum Order { AdvanceThenPlay, PlayThenAdvance };
-  Rotation(int first, int last, Order order = AdvanceThenPlay);
+  Rotation(int first, int last, Order order = AdvanceThenPlay, int start = 0);
   int next();  // the channel for this play
   void play(const eng::Sound& s);
 
@@ -68,11 +51,54 @@ class Rotation {
   Order order_;
 };
 
+// One sound of a lock rattle and the rotation it plays on.
+struct Rattle {
+  eng::Sound sound{};
+  Rotation* rotation = nullptr;  // none: no sound
+};
+
+// A locked press zone (a door, a lid, a drawer). At the press, the first case
+// that holds:
+//  1. open (`isOpen` says so): `open` runs, at the press, or at the release
+//     when `opensOnRelease` (the press then does nothing);
+//  2. the fitting key (`key`) selected: the unlock (the stage's sounds, the
+//     panel hides, the message bar fades out), then `unlocked`, where the view
+//     sets its flag and swaps its zones; at the release instead when
+//     `keyOnRelease` (its press does nothing);
+//  3. the wrong key (`wrongKey`) selected: "ここの鍵では無いようだ";
+//  4. otherwise the rattle: each sound on its rotation, the message if there
+//     is one, `ajar` shown (and `givesWay` hidden) until the finger moves or
+//     lifts, and `onLift` at the release.
+struct Lock {
+  std::function<bool()> isOpen{};
+  std::function<void()> open{};
+  bool opensOnRelease = false;
+  int key = 0;
+  std::function<void()> unlocked{};
+  int unlockChannel = 0;  // the first unlock sound's channel, when not the stage's
+  bool keyOnRelease = false;
+  int wrongKey = 0;
+  float wrongKeyOffset = 0;
+  eng::Obj ajar{}, givesWay{};
+  std::vector<Rattle> rattle{};
+  Rattle onLift{};
+  std::string message{};
+  float messageOffset = 0;
+};
+
+// A change of the record that a later timer makes (the tavern's key-bit
+// join): a stage view left before it is due makes it first, so that the
+// record is saved finished. The change runs once, whichever comes first; the
+// timer calls the function given back.
+std::function<void()> beforeSave(std::function<void()> change);
+
 class StageView : public eng::View {
  public:
   explicit StageView(const Stage& s) : stage(s) {}
+  ~StageView() override;
   void create(const eng::SceneParams& p) final;
   void exit() final;
+  void destroy() final;
 
  protected:
   // The view's own build; the record is in place.
@@ -83,7 +109,9 @@ class StageView : public eng::View {
   const Stage& stage;
   eng::Record record;
   eng::Json& rec() { return *record; }
-  eng::Json& item(int slot) { return rec()["item"][slot - 1]; }
+  // One `item` slot (from 1); 0 for a slot the stage has not (0: nothing selected).
+  int item(int slot) const;
+  void setItem(int slot, int value);
   int num(const std::string& field) const;  // a record number, 0 when absent
   Sounds& snd() { return G().snd; }
 
@@ -93,30 +121,44 @@ class StageView : public eng::View {
 
   // Pictures in the view group, by their top-left corner.
   eng::Obj picture(const std::string& path, float left, float top, float w, float h, bool shown = true);
-  eng::Obj picture(const std::string& path, const Box& at, bool shown = true);  // at the box (no turn)
+  eng::Obj picture(const std::string& path, const Box& at, bool shown = true);  // at the box, turned as it says
   eng::Obj background(const std::string& path);  // full screen
+  // A full-screen picture directly above the first background, below every
+  // other picture and zone, replacing the one an earlier change put there.
+  eng::Obj changeBackground(const std::string& path);
   static void showIf(const eng::Obj& o, bool shown);
   // Restacks `o` directly above `below`, in below's group.
   static void placeAbove(const eng::Obj& o, const eng::Obj& below);
 
   // Change of view: panel and menu hide, the target gets the record.
   void go(const std::string& scene, int crossFadeMs = 0);
-  // A one-shot timer that dies with the view.
+  // The same, with the freeze carried on: the next view starts frozen (its
+  // back arrow at 0) and ends the freeze with its own thaw (or carries it on).
+  void goFrozen(const std::string& scene, int crossFadeMs = 0);
+  // Whether the view was entered from that view.
+  bool cameFrom(const std::string& scene) const;
+  // A one-shot timer that does nothing once the view is left.
   eng::Handle later(int ms, std::function<void()> fn);
+  // A tween whose completion does nothing once the view is left.
+  eng::Handle tween(const eng::Obj& o, const eng::Props& to, eng::TweenOpts opts = {});
 
-  // Tap zones ("img/sikaku.png"). A hidden zone takes no touch.
+  // Zones in the view group (see zones.h). A hidden zone takes no touch.
   eng::Obj zone(const std::string& name, Box box, std::function<void()> onRelease);
   eng::Obj zoneTo(const std::string& name, Box box, const std::string& scene);  // leads to a view
   // A picture that is its own tap zone, acting on release.
   eng::Obj button(const std::string& name, const std::string& img, Box box, std::function<void()> onRelease);
   eng::Obj pressZone(const std::string& name, Box box, std::function<Hold(const eng::TouchEvent&)> onPress);
+  eng::Obj dragZone(const std::string& name, Box box, std::function<Hold(const eng::TouchEvent&)> onPress);
+  eng::Obj passThrough(const std::string& name, Box box, std::function<void()> onPress);
+  eng::Obj lockZone(const std::string& name, Box box, Lock lock);
   // The back arrow ("backArrow"), on release to the parent view; alpha < 0: the stage's.
   eng::Obj backArrow(const std::string& parentScene, float alpha = -1);
   const std::vector<eng::Obj>& zones() const { return zones_; }
 
-  // Holds: a picture shown (or hidden) from the press until the finger moves or lifts.
-  static Hold showWhileHeld(const eng::Obj& picture);
-  static Hold hideWhileHeld(const eng::Obj& picture);
+  // A cover over the whole display, on top of everything and outside the
+  // view, that takes every touch and tap while it stands; removed when the
+  // view is discarded, or earlier by removing it.
+  eng::Obj cover(const std::string& name = "viewCover");
 
   // Pickup: the pictures and zones given hide, the item comes into the record.
   void pickUp(const Pickup& p, std::initializer_list<eng::Obj> hide = {});
@@ -137,11 +179,13 @@ class StageView : public eng::View {
   void hidePanel() { hideStrip(); }
 
   // Lock rattle: each sound on its rotation, then the ajar picture while held.
-  struct Rattle {
-    eng::Sound sound;
-    Rotation* rotation;
-  };
   Hold rattle(const eng::Obj& ajar, std::initializer_list<Rattle> sounds);
+  // The holds of zones.h, by their short names in the views.
+  static Hold showWhileHeld(const eng::Obj& p) { return stage::showWhileHeld(p); }
+  static Hold hideWhileHeld(const eng::Obj& p) { return stage::hideWhileHeld(p); }
+  static Hold swapWhileHeld(const eng::Obj& shown, const eng::Obj& hidden) {
+    return stage::swapWhileHeld(shown, hidden);
+  }
 
   // Control freeze and thaw. The freeze hides every zone of the view, or only
   // the ones given; Panel::Stays leaves the panel shown (and shows it anew at the thaw).
@@ -175,10 +219,14 @@ class StageView : public eng::View {
 
  private:
   void hideStrip();
-  eng::Obj zoneButton(const std::string& name, Box box, eng::TouchHandler handler);
+  eng::Obj own(eng::Obj zone);
+  void takeFreezeOver();
+  void leaveFreeze();
+  void removeCovers();
   std::vector<eng::Obj> zones_;
-  eng::Obj backArrow_;
-  bool frozen_ = false, finalFreeze_ = false, panelStays_ = false;
+  std::vector<eng::Obj> covers_;
+  eng::Obj backArrow_, firstBackground_, changedBackground_;
+  bool frozen_ = false, finalFreeze_ = false, panelStays_ = false, carryFreeze_ = false;
   bool cleared_ = false;
   eng::Obj drag_;
 };

@@ -35,6 +35,7 @@ PageStyle plainPage(bool emptiesMessage) {
 
 const Stage& antique() {
   static const Stage s{
+      .game = 1,
       .file = "antiqueData",
       .writeDefaults = &initSaveDataT::antiqueInit,
       .unlock = {&Sounds::key_open2_sound, 1},
@@ -52,6 +53,7 @@ const Stage& antique() {
 
 const Stage& tavern() {
   static const Stage s{
+      .game = 2,
       .file = "tavernData",
       .writeDefaults = &initSaveDataT::tavernInit,
       .unlock = {&Sounds::key_open2_sound, 1},
@@ -69,6 +71,7 @@ const Stage& tavern() {
 
 const Stage& concreate() {
   static const Stage s{
+      .game = 3,
       .file = "concreateData",
       .writeDefaults = &concreateDataInit,
       .unlock = {&Sounds::con_key_open_sound, 4},

@@ -125,7 +125,7 @@ TEST(ShellLaunch, FailingWritesStillReachTheTitle) {
   h.start();
   EXPECT_EQ(h.takeWarnings().size(), 5u);  // one line per file
   h.advance(400);
-  EXPECT_EQ(h.currentName(), game::kOpeningScene);
+  EXPECT_EQ(h.currentName(), game::kTitleScene);
 }
 
 TEST(SaveDefaults, RecordShapes) {

@@ -87,7 +87,7 @@ TEST(ShellStartUp, TitleComesAt200msThroughA100msCrossFade) {
   h.advance(199);
   EXPECT_EQ(h.currentName(), "");
   h.advance(1);
-  ASSERT_EQ(h.currentName(), game::kOpeningScene);
+  ASSERT_EQ(h.currentName(), game::kTitleScene);
   EXPECT_TRUE(h.engine().scenes.transitioning());
   h.advance(50);
   const float mid = h.engine().scenes.current()->group->alpha;

@@ -49,9 +49,10 @@ class Handle {
 // Start a tween on the current engine's clock. A tween is stopped when its
 // object is removed.
 Handle tween(const Obj& obj, const Props& to, const TweenOpts& opts = {});
-// A one-shot timer. With an owner, the timer dies when the owner is removed
-// (views pass their view group, so their timers die with the view).
+// A one-shot timer. With an owner, the timer dies when the owner is removed;
+// with a life, when that life ends (a view's ends when the view is left).
 Handle after(int ms, std::function<void()> fn, const Obj& owner = nullptr);
+Handle after(int ms, std::function<void()> fn, const Life& owner);
 // Cancel every tween running on obj.
 void cancelTweens(const Obj& obj);
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/life.h"
+
 namespace eng {
 
 class DisplayObject;
@@ -119,12 +121,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool pressed = false;
   std::string pressedPath;
 
+  // Stands until the object is removed (or goes).
+  Life life();
+
  private:
   friend class Engine;
   DisplayObject* parent_ = nullptr;
   std::vector<Obj> children_;
   bool removed_ = false;
   bool isRoot_ = false;
+  std::unique_ptr<LifeSpan> span_;  // made when a life is first asked for
   void markRemoved();
 };
 

@@ -40,7 +40,7 @@ class Clock {
   double nowMs() const { return static_cast<double>(now_) / kUnitsPerMs; }
   int64_t frame() const { return frame_; }
 
-  Handle addTimer(int ms, std::function<void()> fn, const Obj& owner);
+  Handle addTimer(int ms, std::function<void()> fn, const Life& owner);
   Handle addTween(const Obj& obj, const Props& to, const TweenOpts& opts);
   void cancelTweensOf(const DisplayObject* obj);
   // Runs one frame: due timers, then every tween's step, then the tweens'
@@ -56,8 +56,7 @@ class Clock {
     Ticks due;
     uint64_t seq;
     std::function<void()> fn;
-    WeakObj owner;
-    bool hasOwner;
+    Life owner;
     std::shared_ptr<Handle::State> st;
   };
   struct Tween {
@@ -117,7 +116,7 @@ class Engine {
 
   // Clock.
   void advance(int ms);  // runs every frame tick due within ms
-  void tick() { clock.tick(); }
+  void tick();
 
   // Input, in content units. A second finger is ignored, and so is a touch
   // that begins inside a shown web view (the view keeps it, as on the phone).

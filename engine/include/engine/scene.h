@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +39,15 @@ class View {
   virtual void enter(const SceneParams&) {}
   virtual void exit() {}
   virtual void destroy() {}
+
+  // Stands until the view is left (it ends just before exit): what the view
+  // leaves behind (timers, tween completions, alert callbacks) checks it.
+  Life life() const { return span_.life(); }
+  bool left() const { return span_.ended(); }
+
+ private:
+  friend class Scenes;
+  LifeSpan span_;
 };
 using ViewFactory = std::function<std::unique_ptr<View>()>;
 
@@ -60,6 +70,11 @@ class Scenes {
   std::string currentName() const { return current_ ? current_->name : std::string(); }
   View* current() const { return current_.get(); }
   bool transitioning() const { return static_cast<bool>(fade_); }
+  // Frees the views discarded so far. A discarded view is destroyed at once
+  // (destroy, its group removed) but freed only here, from the top of the
+  // next event, so that code still running in it after a change of view
+  // touches a dead view and never freed memory.
+  void collect() { discarded_.clear(); }
 
  private:
   void finishTransition();
@@ -67,6 +82,7 @@ class Scenes {
   std::map<std::string, ViewFactory> factories_;
   std::unique_ptr<View> current_;
   std::unique_ptr<View> leaving_;
+  std::vector<std::unique_ptr<View>> discarded_;
   Handle fade_;
   std::string previous_;
 };

@@ -167,7 +167,7 @@ class Antique_Book : public AntiqueView {
     game::play(snd().book_move_sound, 2);
     const bool bag = holds(n) == kBagBookHere;
     rec()[bag ? "item_book1" : "item_book2"] = 1;
-    item(bag ? kBagBook : kDeskBook) = 1;
+    setItem(bag ? kBagBook : kDeskBook, 1);
     showPanel();
     put(n, kFree);
     show();

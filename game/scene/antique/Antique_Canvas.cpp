@@ -63,14 +63,14 @@ class Antique_Canvas : public AntiqueView {
     // Directly above the base: under the door picture, the zones and any earlier wetting.
     eng::Obj first = wettingPicture(kWetting, "wetFirst", base);
     eng::Obj second = wettingPicture(kWet, "wetSecond", first);
-    // Both tweens are on the view's own pictures, so leaving the view ends the chain.
-    eng::tween(first, {.alpha = 1.f},
-               {.time = kFirstFadeMs, .easing = eng::Ease::InQuad, .onComplete = [this, second] {
-                  eng::tween(second, {.alpha = 1.f}, {.time = kSecondFadeMs, .onComplete = [this] {
-                                                         thaw();
-                                                         for (const auto& z : {closeUp, left, right}) showIf(z, true);
-                                                       }});
-                }});
+    // Leaving the view ends the chain.
+    tween(first, {.alpha = 1.f}, {.time = kFirstFadeMs, .easing = eng::Ease::InQuad, .onComplete = [this, second] {
+                                    tween(second, {.alpha = 1.f}, {.time = kSecondFadeMs, .onComplete = [this] {
+                                                                     thaw();
+                                                                     for (const auto& z : {closeUp, left, right})
+                                                                       showIf(z, true);
+                                                                   }});
+                                  }});
   }
 };
 

@@ -59,7 +59,6 @@ class Antique_Clock_Up : public AntiqueView {
   float keyAngle = 0;
   bool windingRuns = false;
   bool keyUnwoundInHole = false;  // the key sits in the keyhole and is still to come back
-  bool left = false;
 
   bool wound() const { return num("clock_zennmai") == 1; }
 
@@ -87,7 +86,6 @@ class Antique_Clock_Up : public AntiqueView {
   }
 
   void leaving() override {
-    left = true;  // a turn still under way does nothing more
     if (keyUnwoundInHole) giveKeyBack();
   }
 
@@ -127,7 +125,7 @@ class Antique_Clock_Up : public AntiqueView {
 
   void giveKeyBack() {
     rec()["item_zennmai"] = 1;
-    item(kWindingKey) = 1;
+    setItem(kWindingKey, 1);
   }
 
   void keyIn() {
@@ -165,9 +163,8 @@ class Antique_Clock_Up : public AntiqueView {
   void turnKey(std::function<void()> then) {
     game::play(snd().clock_zennmai_sound, 24);
     keyAngle += kKeyTurnDegrees;
-    eng::tween(keyInHole, {.rotation = keyAngle}, {.time = kKeyTurnMs, .onComplete = [this, then = std::move(then)] {
-                 if (!left) then();
-               }});
+    // A turn still under way when the view is left does nothing more.
+    tween(keyInHole, {.rotation = keyAngle}, {.time = kKeyTurnMs, .onComplete = std::move(then)});
   }
 };
 

@@ -86,7 +86,7 @@ class Antique_Side_Desk : public AntiqueView {
   void dip() {
     game::play(snd().brush_sound, 5);
     rec()["item_brush"] = 2;
-    item(kBrush) = 0;
+    setItem(kBrush, 0);
     freeze();
     fadeMessageOut(300);
     later(kDipMs, [this] {
