@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/recording.h"
 
 using namespace eng;
 
@@ -91,8 +93,10 @@ TEST_F(SceneTest, DiscardingAndUnknownNames) {
   e.scenes.gotoScene("b", {}, 500);
   e.scenes.removeScene("a");  // the fading one goes at once
   EXPECT_EQ(log.back(), "a:destroy");
+  eng::LogCapture warnings;
   e.scenes.gotoScene("missing");
   EXPECT_EQ(e.scenes.currentName(), "b");
+  EXPECT_EQ(warnings.problems(), (std::vector<std::string>{"scene: no view named \"missing\""}));
 }
 
 TEST_F(SceneTest, TheRecordIsPassedByReference) {
@@ -105,4 +109,58 @@ TEST_F(SceneTest, TheRecordIsPassedByReference) {
   e.scenes.gotoScene("a", {.data = rec});
   EXPECT_EQ((*rec)["x"], 7);
   EXPECT_EQ(e.scenes.current()->params.data, rec);
+}
+
+// A view's life ends when it is left: timers, tween completions and alert
+// callbacks that carry it do nothing afterwards, also during a cross-fade
+// in which the view still shows.
+TEST_F(SceneTest, WhatAViewLeavesBehindDoesNothingOnceItIsLeft) {
+  e.scenes.gotoScene("a");
+  View* a = e.scenes.current();
+  int fired = 0;
+  after(100, [&] { ++fired; }, a->life());
+  tween(a->group->children()[0], {.x = 50.f}, {.time = 100, .onComplete = a->life().guard([&] { fired += 10; })});
+  e.alerts().show({"t", "m", {"YES", "NO"}, a->life().guard([&](std::optional<int>) { fired += 100; })});
+  EXPECT_TRUE(a->life().stands());
+  e.scenes.gotoScene("b", {}, 500);
+  EXPECT_TRUE(a->left());
+  EXPECT_FALSE(a->group->removed());  // still fading out
+  e.advance(200);
+  static_cast<RecordingAlerts&>(e.alerts()).press(1);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(e.clock.pendingTimers(), 0u);  // the dead view's timer went at once
+}
+
+// A view left from inside its own handler stays in memory until the next
+// event, so that the rest of that handler touches a dead view, never freed
+// memory; what it starts then does nothing.
+TEST_F(SceneTest, CodeAfterAChangeOfViewTouchesADeadViewNotFreedMemory) {
+  struct Leaver : View {
+    bool* freed = nullptr;
+    int after = 0;
+    ~Leaver() override { *freed = true; }
+    void create(const SceneParams&) override {
+      eng::after(10, [this] {
+        E().scenes.gotoScene("a");
+        ++after;  // still this view's memory
+        eng::after(10, [this] { after = 99; }, life());
+      }, life());
+    }
+  };
+  bool freed = false;
+  Leaver* leaver = nullptr;
+  e.scenes.registerView("leaver", [&] {
+    auto v = std::make_unique<Leaver>();
+    v->freed = &freed;
+    leaver = v.get();
+    return v;
+  });
+  e.scenes.gotoScene("leaver");
+  e.tick();
+  EXPECT_FALSE(freed);
+  EXPECT_EQ(leaver->after, 1);
+  EXPECT_TRUE(leaver->group->removed());
+  e.tick();  // the next event frees it
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(e.scenes.currentName(), "a");
 }

@@ -12,6 +12,7 @@
 #include "stage/stageView.h"
 #include "stage/wheel.h"
 #include "stage_testStage.h"
+#include "title_support.h"
 
 using namespace gametest;
 using game::G;
@@ -238,8 +239,152 @@ TEST_F(StageTest, LeavingDuringAFreezeBringsTheButtonsBack) {
   h.engine().scenes.gotoScene(kTestMain, {.data = std::make_shared<eng::Json>(testDefaults())});
   EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
   EXPECT_FLOAT_EQ(panelButtonAlpha(), 0.8f);
-  h.advance(2000);  // the cut chain does not come back
+  // The lock's own timers (thaw, back to the main view) die with it: the
+  // main view stays the one built here, and nothing more is saved.
+  const eng::View* shown = h.engine().scenes.current();
+  const size_t writes = h.writes().size();
+  h.advance(2000);
+  EXPECT_EQ(h.engine().scenes.current(), shown);
+  EXPECT_EQ(h.writes().size(), writes);
+}
+
+// A zone hidden while the finger is down does not act on the lift.
+TEST_F(StageTest, AZoneHiddenWhileHeldDoesNotAct) {
+  enterFromTitle(testDefaults());
+  ASSERT_TRUE(h.pressName("toLock"));
+  find("toLock")->visible = false;
+  h.release(430, 50);
   EXPECT_EQ(h.currentName(), kTestMain);
+  eng::Obj note = find("note");
+  ASSERT_TRUE(h.pressName("note"));
+  note->alpha = 0;
+  h.release(330, 130);
+  h.advance(300);
+  EXPECT_FLOAT_EQ(G().gameTextZone->alpha, 0);
+}
+
+// The pull: a freeze under a cover that carries into the next view and ends
+// with that view's thaw; the cover goes with its own view.
+TEST_F(StageTest, AFreezeCarriedIntoTheNextViewEndsWithItsThaw) {
+  enterFromTitle(testDefaults());
+  ASSERT_TRUE(h.tapName("toPull"));
+  ASSERT_TRUE(h.pressName("handle"));
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0);
+  EXPECT_FLOAT_EQ(panelButtonAlpha(), 0);
+  h.releaseName("handle");
+  // The cover takes every touch, the menu button's too.
+  h.tap(27, 92);
+  EXPECT_FALSE(G().isViewMunu);
+  h.advance(320);
+  ASSERT_EQ(h.currentName(), kTestReels);
+  EXPECT_NE(titletest::findObj(h.engine().root, "pullCover"), nullptr);  // through the cross-fade
+  h.advance(250);
+  EXPECT_EQ(titletest::findObj(h.engine().root, "pullCover"), nullptr);
+  // Still frozen: no menu, no panel button, the back arrow at 0, the zone hidden.
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0);
+  EXPECT_FLOAT_EQ(panelButtonAlpha(), 0);
+  EXPECT_FLOAT_EQ(titletest::findObj(h.engine().root, "backArrow")->alpha, 0);
+  EXPECT_EQ(find("stop"), nullptr);
+  h.advance(1000);  // the thaw and its fades
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
+  EXPECT_FLOAT_EQ(panelButtonAlpha(), 0.8f);
+  EXPECT_FLOAT_EQ(titletest::findObj(h.engine().root, "backArrow")->alpha, 0.8f);
+  ASSERT_TRUE(h.tapName("stop"));
+}
+
+// A carried freeze whose view is left before its thaw is undone by the next
+// stage view, as any freeze cut short.
+TEST_F(StageTest, ACarriedFreezeCutShortIsUndoneByTheNextView) {
+  enterFromTitle(testDefaults());
+  ASSERT_TRUE(h.tapName("toPull"));
+  ASSERT_TRUE(h.tapName("handle"));
+  h.advance(600);
+  ASSERT_EQ(h.currentName(), kTestReels);
+  h.engine().scenes.gotoScene(kTestMain, {.data = std::make_shared<eng::Json>(testDefaults())});
+  EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
+  EXPECT_FLOAT_EQ(panelButtonAlpha(), 0.8f);
+}
+
+// The chest: a lock whose key and opening act at the release, with a
+// message, a picture that gives way and a sound at the lift of a rattle.
+TEST_F(StageTest, ALockActingAtTheRelease) {
+  enterFromTitle(withItems({1, 1, 0}));
+  sounds();
+  ASSERT_TRUE(h.pressName("chest"));
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{1, "sound/doornobu_k.wav"}}));
+  EXPECT_EQ(h.engine().findTouchable("chest")->parent(), h.engine().scenes.current()->group.get());
+  h.advance(300);
+  EXPECT_EQ(G().gameTextZone->text, "鍵が掛かっている・・・");
+  EXPECT_FLOAT_EQ(G().gameTextZone->x, G().W / 2 + 80);
+  h.releaseName("chest");
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{7, "sound/antique_door.wav"}}));
+  // Key 2: nothing at the press, the unlock at the release; the chest stays shut.
+  select(2);
+  sounds();
+  ASSERT_TRUE(h.pressName("chest"));
+  EXPECT_TRUE(sounds().empty());
+  h.releaseName("chest");
+  EXPECT_EQ(sounds(),
+            (std::vector<std::pair<int, std::string>>{{1, "sound/key_sound.wav"}, {2, "sound/kachi20.wav"}}));
+  h.advance(400);
+  // Open: the press does nothing, the release opens it.
+  ASSERT_TRUE(h.pressName("chest"));
+  h.advance(300);
+  EXPECT_FLOAT_EQ(G().gameTextZone->alpha, 0);
+  h.releaseName("chest");
+  h.advance(300);
+  EXPECT_EQ(G().gameTextZone->text, "開いた");
+  h.tapName("toLock");
+  EXPECT_EQ((*h.readSave(kTestFile))["chest"], 1);
+}
+
+// A change that a timer makes later is saved whole by a view left before it.
+TEST_F(StageTest, AJoinFinishedByATimerIsSavedWholeWhenTheViewIsLeftFirst) {
+  enterFromTitle(withItems({0, 0, 1}));
+  ASSERT_TRUE(h.tapName("join"));
+  ASSERT_TRUE(h.tapName("toLock"));
+  EXPECT_EQ((*h.readSave(kTestFile))["item"], eng::Json({0, 1, 0}));
+  sounds();
+  h.advance(900);  // the timer still ends the join, without making it twice
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{30, "sound/item03.wav"}}));
+  ASSERT_TRUE(h.tapName("backArrow"));
+  EXPECT_EQ((*h.readSave(kTestFile))["item"], eng::Json({0, 1, 0}));
+}
+
+// Pictures turned about their top-left corner stay on that corner.
+TEST_F(StageTest, APictureTurnedAboutItsTopLeftCorner) {
+  enterFromTitle(testDefaults());
+  ASSERT_TRUE(h.tapName("toPull"));
+  eng::Obj arrow = titletest::findObj(h.engine().root, "turnedArrow");
+  ASSERT_TRUE(arrow);
+  float l = 1e9, t = 1e9, r = -1e9, b = -1e9;
+  for (float x : {0.f, 80.f})
+    for (float y : {0.f, 40.f}) {
+      float sx = 0, sy = 0;
+      arrow->worldTransform().apply(arrow->boxLeft() + x, arrow->boxTop() + y, sx, sy);
+      l = std::min(l, sx), r = std::max(r, sx), t = std::min(t, sy), b = std::max(b, sy);
+    }
+  EXPECT_NEAR(l, 120, 1e-3);
+  EXPECT_NEAR(r, 160, 1e-3);
+  EXPECT_NEAR(t, 121, 1e-3);
+  EXPECT_NEAR(b, 201, 1e-3);
+}
+
+// Item pages take the zone helpers too: an arrow that acts on a tap and keeps
+// its touches from the page's screen, and a pull that shows its picture while held.
+TEST_F(StageTest, ZoneHelpersOnAnItemPage) {
+  enterFromTitle(withItems({0, 0, 1}));
+  select(3);
+  h.tapName("item3");
+  ASSERT_TRUE(G().pickUpImgGroup);
+  ASSERT_TRUE(h.tapName("pageArrow"));
+  EXPECT_TRUE(G().pickUpImgGroup);  // the screen beneath did not close the page
+  EXPECT_EQ(titletest::findObj(G().pickUpImgGroup, "item")->path, "img/test/back.png");
+  ASSERT_TRUE(h.pressName("pagePull"));
+  EXPECT_TRUE(titletest::findObj(G().pickUpImgGroup, "pulled")->visible);
+  h.releaseName("pagePull");
+  EXPECT_FALSE(titletest::findObj(G().pickUpImgGroup, "pulled")->visible);
+  EXPECT_TRUE(G().pickUpImgGroup);
 }
 
 TEST_F(StageTest, DragOverlayFollowsTheFingerWhileThePenIsSelected) {

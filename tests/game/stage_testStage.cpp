@@ -1,17 +1,19 @@
 #include "stage_testStage.h"
 
+#include "data/stageRecord.h"
 #include "getItemPanelGroup.h"
 #include "lib/birdBox.h"
 #include "stage/itemPage.h"
 #include "stage/stageView.h"
 #include "stage/wheel.h"
+#include "stage/zones.h"
 
 namespace gametest {
 
 using namespace game::stage;
 
 eng::Json testDefaults() {
-  return {{"item", {0, 0, 0}}, {"item_key", 0}, {"drawer", 0}, {"door", 0}, {"game_joutai", 0}};
+  return {{"item", {0, 0, 0}}, {"item_key", 0}, {"drawer", 0}, {"chest", 0}, {"door", 0}, {"game_joutai", 0}};
 }
 
 namespace {
@@ -29,6 +31,8 @@ class TestMain : public StageView {
 
  private:
   Rotation drawerClick{1, 3};
+  Rotation chestClick{1, 5, Rotation::AdvanceThenPlay, 6};  // starts off its range: first play on 1
+  Rotation chestLift{6, 10};
 
   void build() override {
     fadeMessageOnExit = true;
@@ -40,24 +44,46 @@ class TestMain : public StageView {
                               {.slot = 1, .flag = "item_key", .closeUp = "img/test/key_big.png"}, key);
     showIf(keyZone, num("item_key") == 0);
 
-    auto drawer = pressZone("drawer", {200, 200, 80, 40}, [this, ajar](const eng::TouchEvent&) -> Hold {
-      switch (use(1, 2)) {
-        case Use::Fits:
-          unlock();
-          rec()["drawer"] = 1;
-          return {};
-        case Use::WrongKey:
-          wrongKey(60);
-          return {};
-        case Use::Other:
-          break;
-      }
-      return rattle(ajar, {{snd().hikidasi_locked_sound, &drawerClick}});
-    });
+    auto drawer = lockZone("drawer", {200, 200, 80, 40},
+                           {.key = 1,
+                            .unlocked = [this] { rec()["drawer"] = 1; },
+                            .wrongKey = 2,
+                            .wrongKeyOffset = 60,
+                            .ajar = ajar,
+                            .rattle = {{snd().hikidasi_locked_sound, &drawerClick}}});
     showIf(drawer, num("drawer") == 0);
+
+    // The chest: key 2 takes effect at the release; open, it opens at the
+    // release; locked, it rattles with a message and a sound at the lift.
+    auto lid = picture("img/test/lid.png", 300, 200, 60, 40);
+    auto lidAjar = picture("img/test/lid_ajar.png", 300, 200, 60, 40, false);
+    lockZone("chest", {300, 200, 60, 40},
+             {.isOpen = [this] { return num("chest") == 1; },
+              .open = [this] { message("開いた", 10); },
+              .opensOnRelease = true,
+              .key = 2,
+              .unlocked = [this] { rec()["chest"] = 1; },
+              .keyOnRelease = true,
+              .ajar = lidAjar,
+              .givesWay = lid,
+              .rattle = {{snd().bigbox_close_sound, &chestClick}},
+              .onLift = {snd().door_1_sound, &chestLift},
+              .message = "鍵が掛かっている・・・",
+              .messageOffset = 80});
 
     zone("note", {300, 100, 60, 60}, [this] { message("一行目\n二行目", 30); });
     zoneTo("toLock", {400, 20, 60, 60}, kTestLock);
+    zoneTo("toPull", {400, 100, 60, 60}, kTestPull);
+    // The join: slot 3 goes now, slot 2 comes 800 ms later; leaving first
+    // makes the second step at once, so that the record is saved whole.
+    zone("join", {100, 200, 60, 40}, [this] {
+      setItem(3, 0);
+      auto finish = beforeSave([this, r = record] { game::setItemSlot(*r, 2, 1); });
+      eng::after(800, [finish] {
+        finish();
+        game::play(game::G().snd.item_get_sound, 30);
+      });
+    });
     zone("door", {100, 20, 80, 150}, [this] {
       if (num("door") == 1) stageClear();
     });
@@ -113,6 +139,45 @@ class TestLock : public StageView {
   }
 };
 
+// The handle: a pull that freezes the view under a cover and, 300 ms
+// later, goes on to the reels with the freeze carried, cross-fading in 200 ms.
+class TestPull : public StageView {
+ public:
+  TestPull() : StageView(testStage()) {}
+
+ private:
+  void build() override {
+    background("img/test/pull.jpg");
+    // The arrows turned a quarter anticlockwise about their top-left corner.
+    picture("img/test/arrow.png", {120, 201, 80, 40, -90, Turn::AboutTopLeft})->name = "turnedArrow";
+    pressZone("handle", {340, 45, 110, 100}, [this](const eng::TouchEvent&) -> Hold {
+      freeze();
+      cover("pullCover");
+      later(300, [this] { goFrozen(kTestReels, 200); });
+      return {};
+    });
+    backArrow(kTestMain);
+  }
+};
+
+// The reels: reached frozen, thawed 500 ms after the build.
+class TestReels : public StageView {
+ public:
+  TestReels() : StageView(testStage()) {}
+
+ private:
+  void build() override {
+    background("img/test/reels.jpg");
+    auto stop = zone("stop", {100, 150, 60, 60}, [this] { message("止まった", 10); });
+    freeze({stop});
+    later(500, [this, stop] {
+      thaw();
+      showIf(stop, true);
+    });
+    backArrow(kTestPull);
+  }
+};
+
 struct TestViewer : game::ItemViewer {};
 
 }  // namespace
@@ -140,12 +205,26 @@ void registerTestStage() {
   auto& scenes = eng::E().scenes;
   scenes.registerView(kTestMain, [] { return std::make_unique<TestMain>(); });
   scenes.registerView(kTestLock, [] { return std::make_unique<TestLock>(); });
+  scenes.registerView(kTestPull, [] { return std::make_unique<TestPull>(); });
+  scenes.registerView(kTestReels, [] { return std::make_unique<TestReels>(); });
   game::registerItemViewer("test.viewer", [](const game::ItemList& list, const eng::Record&, const eng::Obj&) {
     auto v = std::make_unique<TestViewer>();
     for (size_t i = 0; i < list.entries.size(); ++i) {
       const int slot = static_cast<int>(i) + 1;
       std::string img = list.entries[i].img;
-      v->viewItem.push_back([slot, img] { openItemPage(testStage().page, slot, img, 150, 100); });
+      v->viewItem.push_back([slot, img] {
+        ItemPage p = openItemPage(testStage().page, slot, img, 150, 100);
+        p.picture->name = "item";
+        // A turn-over arrow that acts on a tap and keeps its touches from the
+        // page's screen, and a pull zone that shows its picture while held.
+        eng::Obj pulled = eng::newImage("img/test/pulled.png", 150, 100, p.group);
+        pulled->name = "pulled";
+        pulled->visible = false;
+        tapZone(p.group, "pageArrow", {200, 205, 70, 35}, [p] { p.picture->path = "img/test/back.png"; },
+                {.swallowsTouches = true, .picture = "img/yajirusi_000.png"});
+        pressZone(p.group, "pagePull", {140, 115, 110, 110},
+                  [pulled](const eng::TouchEvent&) { return showWhileHeld(pulled); });
+      });
     }
     return v;
   });

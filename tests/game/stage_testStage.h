@@ -10,8 +10,14 @@ namespace gametest {
 inline constexpr const char* kTestFile = "testData";
 inline constexpr const char* kTestMain = "test.main";
 inline constexpr const char* kTestLock = "test.lock";
+inline constexpr const char* kTestPull = "test.pull";
+inline constexpr const char* kTestReels = "test.reels";
 
 // Slots: 1 the drawer key, 2 another key, 3 a pen (drag overlay).
+// test.main: a key to pick up, a locked drawer, a chest (a lock that opens on
+// release), a note, a join that a timer finishes, the way to the pull, the
+// exit door. test.pull: a handle whose pull freezes the view under a cover
+// and goes on to test.reels with the freeze carried; test.reels thaws it.
 eng::Json testDefaults();
 const game::stage::Stage& testStage();
 // The test stage takes another stage's values (logo, panel, clear, pages...),
