@@ -301,6 +301,27 @@ TEST_F(WindingTest, LeavingDuringTheFirstTurnDropsTheWindingAndFreezesNothing) {
   EXPECT_EQ(s().saved()["clock_zennmai"], 0);
 }
 
+// The menu's road back taken during the first turn: the winding's freeze
+// comes while the road runs and is never undone on the title, whose menu
+// button stays at 0 and takes no touch; the road's white cover fades on.
+TEST_F(WindingTest, TheRoadBackDuringTheFirstTurnLeavesTheMenuButtonHidden) {
+  keyIn();
+  ASSERT_TRUE(h().tapName("winding"));
+  ASSERT_TRUE(h().tapName("backToOpeningButton"));
+  ASSERT_TRUE(h().tapName("menuReturn"));
+  ASSERT_TRUE(h().alerts().press(1));
+  h().advance(600);  // the first turn ended at 300: frozen under the road's cover
+  EXPECT_GT(G().white_back->alpha, 0.5f);
+  h().advance(600);
+  ASSERT_EQ(h().currentName(), "scene.Opening");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0);
+    h().advance(1000);
+  }
+  EXPECT_FALSE(s().touchable("backToOpeningButton"));
+  EXPECT_EQ(s().saved()["clock_zennmai"], 1);
+}
+
 TEST_F(ClockTest, TheKeyTakenAgainFromTheBookWhileInTheKeyholeStaysOneKey) {
   constexpr int kBagBook = 3;
   eng::Json r = shopRecord({{"item_zennmai", 1}, {"item_book1", 1}});

@@ -59,10 +59,16 @@ TEST(ShellIdle, DebugOverlayUpdatesItsLines) {
   const eng::Obj fps = overlay->children()[1];
   EXPECT_EQ(fps->children()[2]->text.rfind("FPS: ", 0), 0u) << fps->children()[2]->text;
   EXPECT_EQ(overlay->children()[2]->text.rfind("UTCtimeDate:", 0), 0u);
+  // The OS time line stands outside the group, as it always did, but is
+  // refreshed by the group's timers: once the group goes, nothing writes it.
+  eng::Obj os;
+  for (const auto& o : h.engine().root->children())
+    if (o->kind == eng::Kind::Text && o->text.rfind("osTimeDate", 0) == 0) os = o;
+  ASSERT_TRUE(os);
   overlay->remove();  // its timers go with it
-  const size_t timers = h.engine().clock.pendingTimers();
+  os->text = "gone";
   h.advance(300);
-  EXPECT_LE(h.engine().clock.pendingTimers(), timers);
+  EXPECT_EQ(os->text, "gone");
 }
 
 }  // namespace

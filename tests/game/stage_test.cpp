@@ -1,10 +1,12 @@
 // The shared stage behaviours, played through a small two-view stage.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "engine/driver.h"
 
+#include "data/stageRecord.h"
 #include "getItemPanelGroup.h"
 #include "globals.h"
 #include "harness.h"
@@ -66,16 +68,44 @@ TEST(StageRotation, AdvancesAndWraps) {
     game::stage::Rotation::Order order;
     int first, last;
     std::vector<int> channels;
+    int start = 0;
   };
   const Case cases[] = {
       {game::stage::Rotation::AdvanceThenPlay, 1, 5, {2, 3, 4, 5, 1, 2}},
       {game::stage::Rotation::AdvanceThenPlay, 14, 17, {15, 16, 17, 14, 15}},
       {game::stage::Rotation::PlayThenAdvance, 4, 6, {4, 5, 6, 4}},
+      // Counters that start off the value they wrap to (a dial's, a number wheel's).
+      {game::stage::Rotation::PlayThenAdvance, 17, 24, {16, 17, 18, 19, 20, 21, 22, 23, 24, 17, 18}, 16},
+      {game::stage::Rotation::AdvanceThenPlay, 3, 10, {2, 3, 4, 5, 6, 7, 8, 9, 10, 3, 4}, 1},
+      // One started past its range comes back into it.
+      {game::stage::Rotation::AdvanceThenPlay, 1, 5, {1, 2, 3, 4, 5, 1}, 6},
   };
   for (const auto& c : cases) {
-    game::stage::Rotation r(c.first, c.last, c.order);
+    game::stage::Rotation r(c.first, c.last, c.order, c.start);
     for (int want : c.channels) EXPECT_EQ(r.next(), want);
   }
+}
+
+// Item slots count from 1; slot 0 (nothing selected) and slots past the list
+// read 0 and take no value.
+TEST(StageSlots, EverySlotAccessIsRangeChecked) {
+  eng::LogCapture log;
+  eng::Json r = {{"item", {0, 1, 2}}};
+  EXPECT_EQ(game::itemSlot(r, 0), 0);
+  EXPECT_EQ(game::itemSlot(r, -1), 0);
+  EXPECT_EQ(game::itemSlot(r, 2), 1);
+  EXPECT_EQ(game::itemSlot(r, 4), 0);
+  EXPECT_EQ(game::itemSlot(eng::Json::object(), 1), 0);
+  EXPECT_FALSE(game::setItemSlot(r, 0, 1));
+  EXPECT_FALSE(game::setItemSlot(r, 4, 1));
+  EXPECT_TRUE(game::setItemSlot(r, 3, 0));
+  EXPECT_EQ(r["item"], eng::Json({0, 1, 0}));
+  EXPECT_EQ(log.problems().size(), 2u);
+  // Numbers past the int range are held at its ends, not cast.
+  EXPECT_EQ(game::wholeNumberOf(eng::Json(1e300)), std::numeric_limits<int>::max());
+  EXPECT_EQ(game::wholeNumberOf(eng::Json(-1e300)), std::numeric_limits<int>::min());
+  EXPECT_EQ(game::wholeNumberOf(eng::Json(int64_t{1} << 40)), std::numeric_limits<int>::max());
+  EXPECT_EQ(game::wholeNumberOf(eng::Json("1")), 0);
 }
 
 TEST(StageWheel, TestsOnlyTheLandingStep) {
@@ -427,6 +457,23 @@ TEST_F(StageTest, ItemPageOpensAndCloses) {
   EXPECT_TRUE(G().pickUpImgGroup);
   h.tap(440, 20);  // clear of the icon advert at the top left
   EXPECT_FALSE(G().pickUpImgGroup);
+}
+
+// With the title's file lost, the clear writes its defaults with the cleared
+// stage as the one chosen, not the antique shop.
+TEST_F(StageTest, AClearWithoutTheTitlesFileChoosesTheClearedStage) {
+  game::stage::Stage tavern = game::stage::tavern();
+  useStageValues(tavern);
+  eng::Json r = testDefaults();
+  r["door"] = 1;
+  enterFromTitle(r);
+  h.memoryFiles()->files.erase("gameSelect");
+  ASSERT_TRUE(h.tapName("door"));
+  h.advance(4500);
+  const auto select = h.readSave("gameSelect");
+  ASSERT_TRUE(select);
+  EXPECT_EQ((*select)["game"], 2);
+  EXPECT_EQ((*select)["test_clear"], 1);
 }
 
 TEST_F(StageTest, StageClearMarksTheStageAndResetsItsRecord) {
