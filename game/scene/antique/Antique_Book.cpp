@@ -89,14 +89,17 @@ class Antique_Book : public AntiqueView {
 
     ajar = pic("drawerAjar", "img/antique/antique_book_tyotto_open.jpg", kDrawerOpen, false);
     openPic = pic("drawerOpenPic", "img/antique/antique_book_sita_open.jpg", kDrawerOpen);
-    drawerZone = pressZone("drawer", kDrawer, [this](const eng::TouchEvent&) -> Hold {
-      if (!answered()) return rattle(ajar, {{snd().hikidasi_locked_sound, &drawerRattle}});
-      hidePanel();
-      game::play(snd().desk_hikidasi_open_sound, 21);
-      drawerOpen = true;
-      show();
-      return {};
-    });
+    drawerZone = lockZone("drawer", kDrawer,
+                          {.isOpen = [this] { return answered(); },
+                           .open =
+                               [this] {
+                                 hidePanel();
+                                 game::play(snd().desk_hikidasi_open_sound, 21);
+                                 drawerOpen = true;
+                                 show();
+                               },
+                           .ajar = ajar,
+                           .rattle = {{snd().hikidasi_locked_sound, &drawerRattle}}});
     openZone = zone("drawerOpen", kDrawerOpen, [this] {
       game::play(snd().desk_hikidasi_close_sound, 22);
       drawerOpen = false;

@@ -9,7 +9,6 @@ namespace game::antique {
 namespace {
 
 using stage::Box;
-using stage::Hold;
 
 class Antique_Clock : public AntiqueView {
   static constexpr Box kFace{180, 35, 120, 120};
@@ -31,11 +30,11 @@ class Antique_Clock : public AntiqueView {
 
     eng::Obj face = zoneTo("face", kFace, scene("Antique_Clock_Up"));
     showIf(face, !handsSet());
-    drawer = pressZone("drawer", kDrawer, [this, ajar](const eng::TouchEvent&) -> Hold {
-      if (!handsSet()) return rattle(ajar, {{snd().woodbox_tyotto_open_sound, &rattleClick}});
-      openDrawer();
-      return {};
-    });
+    drawer = lockZone("drawer", kDrawer,
+                      {.isOpen = [this] { return handsSet(); },
+                       .open = [this] { openDrawer(); },
+                       .ajar = ajar,
+                       .rattle = {{snd().woodbox_tyotto_open_sound, &rattleClick}}});
     drawerFront = zone("drawerFront", kDrawerFront, [this] { shutDrawer(); });
     showIf(drawerFront, false);
     key = button("key", "img/antique/antique_clock_key.jpg", kKey, [this] {

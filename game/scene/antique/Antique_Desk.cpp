@@ -9,7 +9,6 @@ namespace game::antique {
 namespace {
 
 using stage::Box;
-using stage::Hold;
 
 class Antique_Desk : public AntiqueView {
   static constexpr Box kLeftAjar{78, 94, 154, 66};
@@ -46,18 +45,18 @@ class Antique_Desk : public AntiqueView {
              {book});
     });
     showIf(book, false);
-    drawerRight = pressZone("drawerRight", kDrawerRight, [this, rightAjar](const eng::TouchEvent&) -> Hold {
-      if (num("desk_color") != 1) return rattle(rightAjar, {{snd().hikidasi_locked_sound, &rightRattle}});
-      openRight();
-      return {};
-    });
+    drawerRight = lockZone("drawerRight", kDrawerRight,
+                           {.isOpen = [this] { return num("desk_color") == 1; },
+                            .open = [this] { openRight(); },
+                            .ajar = rightAjar,
+                            .rattle = {{snd().hikidasi_locked_sound, &rightRattle}}});
     colourLock = zoneTo("colourLock", kColourLock, scene("Antique_Desk_Color"));
     showIf(colourLock, num("desk_color") != 1);
-    drawerLeft = pressZone("drawerLeft", kDrawerLeft, [this, leftAjar](const eng::TouchEvent&) -> Hold {
-      if (num("desk_left_key") != 1) return rattle(leftAjar, {{snd().hikidasi_locked_sound, &leftRattle}});
-      openLeft();
-      return {};
-    });
+    drawerLeft = lockZone("drawerLeft", kDrawerLeft,
+                          {.isOpen = [this] { return num("desk_left_key") == 1; },
+                           .open = [this] { openLeft(); },
+                           .ajar = leftAjar,
+                           .rattle = {{snd().hikidasi_locked_sound, &leftRattle}}});
     frontLeft = zone("frontLeft", kFrontLeft, [this] { shutLeft(); });
     frontRight = zone("frontRight", kFrontRight, [this] { shutRight(); });
     intoDrawer = zoneTo("intoDrawer", kDrawerLeft, scene("Antique_Desk_Left_Up"));

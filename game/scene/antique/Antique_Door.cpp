@@ -8,7 +8,6 @@ namespace game::antique {
 namespace {
 
 using stage::Box;
-using stage::Hold;
 
 class Antique_Door : public AntiqueView {
   static constexpr Box kDoorAjar{128, 6, 226, 288};
@@ -27,9 +26,9 @@ class Antique_Door : public AntiqueView {
     pic("footNoLock", "img/antique/antique_door_key_nasi.jpg", kFootPicture, lastKey == kPadlockOff);
     pic("footBolt", "img/antique/antique_door_kannnuki.jpg", kFootPicture, lastKey == kBoltDrawn);
 
-    eng::Obj locked = pressZone("knob", kKnob, [this, ajar](const eng::TouchEvent&) -> Hold {
-      return rattle(ajar, {{snd().door_locked_sound, &lockedClick}, {snd().door_1_sound, &knobClick}});
-    });
+    eng::Obj locked = lockZone(
+        "knob", kKnob,
+        {.ajar = ajar, .rattle = {{snd().door_locked_sound, &lockedClick}, {snd().door_1_sound, &knobClick}}});
     eng::Obj open = zone("knob", kKnob, [this, ajar] {
       showIf(ajar, true);
       stageClear();

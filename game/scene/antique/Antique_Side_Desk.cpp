@@ -8,8 +8,6 @@ namespace game::antique {
 namespace {
 
 using stage::Box;
-using stage::Hold;
-using stage::Use;
 
 class Antique_Side_Desk : public AntiqueView {
   static constexpr Box kFull{0, 0, 480, 320};
@@ -29,21 +27,17 @@ class Antique_Side_Desk : public AntiqueView {
     fadeMessageOnExit = true;
     base = pic("sideDeskBase", "", kFull);
     auto ajar = pic("doorAjar", "img/antique/antique_side_desk_tyotto.jpg", kDoorAjar, false);
-    lock = pressZone("lock", kDoor, [this, ajar](const eng::TouchEvent&) -> Hold {
-      switch (use(kSideTableKey, kSmallKey)) {
-        case Use::Fits:
-          unlock();
-          rec()["side_table_key"] = 1;
-          show(kShut);  // the door opens at the next tap
-          return {};
-        case Use::WrongKey:
-          wrongKey(60);
-          return {};
-        case Use::Other:
-          break;
-      }
-      return rattle(ajar, {{snd().hikidasi_locked_sound, &lockRattle}});
-    });
+    lock = lockZone("lock", kDoor,
+                    {.key = kSideTableKey,
+                     .unlocked =
+                         [this] {
+                           rec()["side_table_key"] = 1;
+                           show(kShut);  // the door opens at the next tap
+                         },
+                     .wrongKey = kSmallKey,
+                     .wrongKeyOffset = 60,
+                     .ajar = ajar,
+                     .rattle = {{snd().hikidasi_locked_sound, &lockRattle}}});
     door = zone("door", kDoor, [this] {
       game::play(snd().desk_hikidasi_open_sound, 3);
       show(kOpen);
