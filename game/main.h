@@ -11,10 +11,8 @@ namespace game {
 void registerModules();
 // Runs the start-up on the current engine (its services must be in place).
 void startUp();
-// Writes the abandoned building's default record.
+// Writes the abandoned building's default record (initSaveDataT::concreateDefaults).
 void concreateDataInit();
-// The abandoned building's default record.
-eng::Json concreateDefaults();
 
 // The title scene's registered name: stages start from it and return to it.
 inline constexpr const char* kTitleScene = "scene.Opening";

@@ -76,6 +76,21 @@ eng::Json tavernDefaults() {
   };
 }
 
+eng::Json concreateDefaults() {
+  eng::Json r = {{"item", eng::Json::array()}};
+  for (int i = 0; i < 18; ++i) r["item"].push_back(0);
+  static const char* const fields[] = {
+      "item_omori1", "item_omori2",  "item_hasigo",    "item_bouennkyou", "item_memo",       "item_hasami",
+      "item_himo",   "item_omori3",  "item_key",       "item_monosasi",   "item_omori4",     "item_last_key",
+      "item_mini_key", "item_magnet", "item_g_key",    "item_syasin2",    "item_gen",        "item_omori_gen",
+      "bigbox_key",  "hasigo",       "himo_omori",     "bigbox_sita_key", "bank_key",        "bank_maru",
+      "put_space1",  "put_space2",   "put_space3",     "put_space4",      "bank_down",       "key_get",
+      "game_joutai",
+  };
+  for (const char* f : fields) r[f] = 0;
+  return r;
+}
+
 eng::Json gameSelectDefaults() {
   return {{"game", 1}, {"antique_clear", 0}, {"tavern_clear", 0}, {"concreate_clear", 0}};
 }

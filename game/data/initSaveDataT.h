@@ -7,6 +7,8 @@ namespace game::initSaveDataT {
 
 eng::Json antiqueDefaults();
 eng::Json tavernDefaults();
+// The abandoned building's; the start-up's concreateDataInit (main.h) writes it.
+eng::Json concreateDefaults();
 eng::Json gameSelectDefaults();
 // isFirstAccess: a record without fields.
 eng::Json firstAccessDefaults();

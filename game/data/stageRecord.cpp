@@ -8,7 +8,6 @@
 #include "data/initSaveDataT.h"
 #include "engine/log.h"
 #include "lib/birdBox.h"
-#include "main.h"
 
 namespace game {
 
@@ -29,7 +28,7 @@ std::optional<eng::Json> wholeNumber(const eng::Json& v) {
 std::optional<eng::Json> stageDefaults(const std::string& fileName) {
   if (fileName == "antiqueData") return initSaveDataT::antiqueDefaults();
   if (fileName == "tavernData") return initSaveDataT::tavernDefaults();
-  if (fileName == "concreateData") return concreateDefaults();
+  if (fileName == "concreateData") return initSaveDataT::concreateDefaults();
   return std::nullopt;
 }
 

@@ -215,6 +215,8 @@ TEST(AntiqueWalkthrough, ANewPlayerEscapesTheShop) {
   w.savedHas({{"last_key", 3}});
   // Every item was found; the books stand on the shelf and the brush became the water brush.
   EXPECT_EQ(s.saved()["item"], eng::Json({1, 1, 0, 0, 1, 0, 1, 1, 1}));
+  // Every view has written its fields, and only the stage's own.
+  EXPECT_EQ(gametest::keysOf(s.saved()), gametest::keysOf(game::initSaveDataT::antiqueDefaults()));
 
   // The stage clear, back to the title with its mark.
   w.tap("knob");

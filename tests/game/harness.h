@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,5 +119,13 @@ class GameHarness {
 
 // A fresh, empty temporary folder (removed by the harness that made it).
 std::string makeTempDir();
+
+// The field names of a record: a misspelt field in a view makes a new one.
+inline std::set<std::string> keysOf(const eng::Json& record) {
+  std::set<std::string> out;
+  if (record.is_object())
+    for (auto it = record.begin(); it != record.end(); ++it) out.insert(it.key());
+  return out;
+}
 
 }  // namespace gametest

@@ -29,7 +29,7 @@ std::map<std::string, std::string> allPresent() {
   Json antique = defaults::antiqueDefaults();
   antique["game_joutai"] = 1;
   antique["item"][0] = 1;
-  Json concreate = game::concreateDefaults();
+  Json concreate = game::initSaveDataT::concreateDefaults();
   concreate["last_door"] = 2;
   return {{"isFirstAccess", "{}"},
           {"gameSelect", select.dump()},
@@ -46,7 +46,7 @@ TEST(ShellLaunch, FirstLaunchWritesAllFiveBeforeTheTitle) {
   EXPECT_EQ(h.readSave("gameSelect"), (Json{{"game", 1}, {"antique_clear", 0}, {"tavern_clear", 0}, {"concreate_clear", 0}}));
   EXPECT_EQ(h.readSave("antiqueData"), defaults::antiqueDefaults());
   EXPECT_EQ(h.readSave("tavernData"), defaults::tavernDefaults());
-  EXPECT_EQ(h.readSave("concreateData"), game::concreateDefaults());
+  EXPECT_EQ(h.readSave("concreateData"), game::initSaveDataT::concreateDefaults());
   for (const char* stage : {"antiqueData", "tavernData", "concreateData"}) EXPECT_EQ((*h.readSave(stage))["game_joutai"], 0);
 }
 
@@ -130,7 +130,7 @@ TEST(ShellLaunch, FailingWritesStillReachTheTitle) {
 
 TEST(SaveDefaults, RecordShapes) {
   const Json antique = defaults::antiqueDefaults(), tavern = defaults::tavernDefaults(),
-             concreate = game::concreateDefaults();
+             concreate = game::initSaveDataT::concreateDefaults();
   EXPECT_EQ(antique.size(), 28u);
   EXPECT_EQ(antique["item"], Json(std::vector<int>(9, 0)));
   EXPECT_EQ(tavern.size(), 34u);

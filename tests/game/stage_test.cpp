@@ -528,6 +528,7 @@ TEST_F(StageTest, ScriptedPlayFromTheTitleToTheClear) {
   run("tap next1\ntap next2\ntap next2\ntap next3\ntap next3\ntap next3\nwait 1800\n");
   EXPECT_EQ(h.currentName(), kTestMain);
   EXPECT_EQ((*h.readSave(kTestFile))["door"], 1);
+  EXPECT_EQ(keysOf(*h.readSave(kTestFile)), keysOf(testDefaults()));
   run("tap door\nwait 8500\ndump\n");
   EXPECT_EQ(h.currentName(), "scene.Opening");
   EXPECT_EQ((*h.readSave("gameSelect"))["test_clear"], 1);

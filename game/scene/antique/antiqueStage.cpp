@@ -2,7 +2,7 @@
 
 namespace game::antique {
 
-std::string scene(const std::string& view) { return "scene.antique." + view; }
+std::string scene(const std::string& view) { return views().scene(view); }
 
 const ItemList& antiqueItems() {
   // The two books share one small picture and keep apart by place; the brush

@@ -1,13 +1,16 @@
-// What the antique shop's views share: their scene names and the item list
-// that the first view hands to the panel.
+// What the antique shop's views share: their table, their scene names and
+// the item list that the first view hands to the panel.
 #pragma once
 
 #include <string>
 
 #include "getItemPanelGroup.h"
+#include "stage/viewTable.h"
 
 namespace game::antique {
 
+// The shop's views, by the names they are registered with.
+const stage::ViewTable& views();
 // The scene name of an antique view ("Antique_Main" -> "scene.antique.Antique_Main").
 std::string scene(const std::string& view);
 

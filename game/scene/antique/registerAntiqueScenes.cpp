@@ -1,34 +1,44 @@
-#include "scene/registerScenes.h"
-
 #include "engine/engine.h"
 #include "pi/pickUpItemViewer_Antique.h"
+#include "scene/antique/antiqueStage.h"
 #include "scene/antique/views.h"
+#include "scene/registerScenes.h"
 
 namespace game {
 
+namespace antique {
+
+const stage::ViewTable& views() {
+  static const stage::ViewTable table("scene.antique.", {
+      {"Antique_Main", makeAntique_Main},
+      {"Antique_Left", makeAntique_Left},
+      {"Antique_Right", makeAntique_Right},
+      {"Antique_Wall", makeAntique_Wall},
+      {"Antique_Canvas", makeAntique_Canvas},
+      {"Antique_Canvas_Up", makeAntique_Canvas_Up},
+      {"Antique_Floor", makeAntique_Floor},
+      {"Antique_Door", makeAntique_Door},
+      {"Antique_Door_Sita", makeAntique_Door_Sita},
+      {"Antique_Door_Key", makeAntique_Door_Key},
+      {"Antique_Book", makeAntique_Book},
+      {"Antique_Bag", makeAntique_Bag},
+      {"Antique_Bag_Switch", makeAntique_Bag_Switch},
+      {"Antique_Boots", makeAntique_Boots},
+      {"Antique_Side_Desk", makeAntique_Side_Desk},
+      {"Antique_Clock", makeAntique_Clock},
+      {"Antique_Clock_Up", makeAntique_Clock_Up},
+      {"Antique_Desk", makeAntique_Desk},
+      {"Antique_Desk_Color", makeAntique_Desk_Color},
+      {"Antique_Desk_Left_Up", makeAntique_Desk_Left_Up},
+  });
+  return table;
+}
+
+}  // namespace antique
+
 void registerAntiqueScenes() {
   registerAntiqueItemViewer();
-  auto& scenes = eng::E().scenes;
-  scenes.registerView("scene.antique.Antique_Main", antique::makeAntique_Main);
-  scenes.registerView("scene.antique.Antique_Left", antique::makeAntique_Left);
-  scenes.registerView("scene.antique.Antique_Right", antique::makeAntique_Right);
-  scenes.registerView("scene.antique.Antique_Wall", antique::makeAntique_Wall);
-  scenes.registerView("scene.antique.Antique_Canvas", antique::makeAntique_Canvas);
-  scenes.registerView("scene.antique.Antique_Canvas_Up", antique::makeAntique_Canvas_Up);
-  scenes.registerView("scene.antique.Antique_Floor", antique::makeAntique_Floor);
-  scenes.registerView("scene.antique.Antique_Door", antique::makeAntique_Door);
-  scenes.registerView("scene.antique.Antique_Door_Sita", antique::makeAntique_Door_Sita);
-  scenes.registerView("scene.antique.Antique_Door_Key", antique::makeAntique_Door_Key);
-  scenes.registerView("scene.antique.Antique_Book", antique::makeAntique_Book);
-  scenes.registerView("scene.antique.Antique_Bag", antique::makeAntique_Bag);
-  scenes.registerView("scene.antique.Antique_Bag_Switch", antique::makeAntique_Bag_Switch);
-  scenes.registerView("scene.antique.Antique_Boots", antique::makeAntique_Boots);
-  scenes.registerView("scene.antique.Antique_Side_Desk", antique::makeAntique_Side_Desk);
-  scenes.registerView("scene.antique.Antique_Clock", antique::makeAntique_Clock);
-  scenes.registerView("scene.antique.Antique_Clock_Up", antique::makeAntique_Clock_Up);
-  scenes.registerView("scene.antique.Antique_Desk", antique::makeAntique_Desk);
-  scenes.registerView("scene.antique.Antique_Desk_Color", antique::makeAntique_Desk_Color);
-  scenes.registerView("scene.antique.Antique_Desk_Left_Up", antique::makeAntique_Desk_Left_Up);
+  antique::views().registerAll();
 }
 
 }  // namespace game

@@ -29,7 +29,4 @@ std::unique_ptr<eng::View> makeAntique_Desk();
 std::unique_ptr<eng::View> makeAntique_Desk_Color();
 std::unique_ptr<eng::View> makeAntique_Desk_Left_Up();
 
-// A placeholder view with a back arrow, for views not built yet.
-std::unique_ptr<eng::View> makeStandIn(const std::string& parent);
-
 }  // namespace game::antique
