@@ -194,15 +194,20 @@ TEST_F(SlotTest, StopsInAnyOrderShowTheFixedResultAndCallBackOnce) {
 }
 
 TEST_F(SlotTest, AStopButtonDoesNothingWhileIdleAndLetsTheTouchThrough) {
-  int beneath = 0;
+  int beneath = 0, liftsBeneath = 0;
   auto under = eng::newRect(480, 320, {0, 0, 0}, 0, h.engine().scenes.current()->group);
   under->setAnchor(eng::Anchor::TopLeft);
-  under->onTouch = [&](const eng::TouchEvent& e) { return e.phase == eng::Phase::Began ? (++beneath, true) : true; };
+  under->onTouch = [&](const eng::TouchEvent& e) {
+    if (e.phase == eng::Phase::Began) ++beneath;
+    if (e.phase == eng::Phase::Ended) ++liftsBeneath;
+    return true;
+  };
   int allStops = 0;
   m = build(bigMachine([&] { ++allStops; }));
   m->hideRect->hitTestable = false;  // as the close-up sets it at rest
   stop(3);
   EXPECT_EQ(beneath, 1);
+  EXPECT_EQ(liftsBeneath, 1);  // the release too: the button never consumes it
   EXPECT_FALSE(m->result(3));
   EXPECT_EQ(allStops, 0);
   EXPECT_EQ(m->patternObjT[2][0]->alpha, 1);
