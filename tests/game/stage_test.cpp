@@ -301,10 +301,10 @@ TEST_F(StageTest, AFreezeCarriedIntoTheNextViewEndsWithItsThaw) {
   ASSERT_TRUE(h.pressName("handle"));
   EXPECT_FLOAT_EQ(menuButtonAlpha(), 0);
   EXPECT_FLOAT_EQ(panelButtonAlpha(), 0);
-  h.releaseName("handle");
-  // The cover takes every touch, the menu button's too.
-  h.tap(27, 92);
-  EXPECT_FALSE(G().isViewMunu);
+  h.release(395, 95);  // over the handle, hidden by the freeze
+  // The cover lies on top of everything and takes every touch.
+  for (auto [x, y] : {std::pair{27.f, 92.f}, {240.f, 160.f}, {20.f, 290.f}})
+    EXPECT_EQ(h.engine().hitList(x, y).front()->name, "pullCover");
   h.advance(320);
   ASSERT_EQ(h.currentName(), kTestReels);
   EXPECT_NE(titletest::findObj(h.engine().root, "pullCover"), nullptr);  // through the cross-fade
@@ -315,11 +315,18 @@ TEST_F(StageTest, AFreezeCarriedIntoTheNextViewEndsWithItsThaw) {
   EXPECT_FLOAT_EQ(panelButtonAlpha(), 0);
   EXPECT_FLOAT_EQ(titletest::findObj(h.engine().root, "backArrow")->alpha, 0);
   EXPECT_EQ(find("stop"), nullptr);
+  sounds();
+  h.tap(130, 180);  // the sound area clicks even while the switch is off
+  EXPECT_EQ(sounds(), (std::vector<std::pair<int, std::string>>{{2, "sound/switch1.wav"}}));
   h.advance(1000);  // the thaw and its fades
   EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
   EXPECT_FLOAT_EQ(panelButtonAlpha(), 0.8f);
   EXPECT_FLOAT_EQ(titletest::findObj(h.engine().root, "backArrow")->alpha, 0.8f);
+  // Over the switch: the click, and the touch goes on to the switch.
   ASSERT_TRUE(h.tapName("stop"));
+  EXPECT_EQ(sounds().size(), 1u);
+  h.advance(300);
+  EXPECT_EQ(G().gameTextZone->text, "止まった");
 }
 
 // A carried freeze whose view is left before its thaw is undone by the next

@@ -160,15 +160,20 @@ class TestPull : public StageView {
   }
 };
 
-// The reels: reached frozen, thawed 500 ms after the build.
+// The reels: reached frozen, thawed 500 ms after the build. The stop switch
+// has a sound area over it that clicks at every press and lets the touch go
+// on to the switch.
 class TestReels : public StageView {
  public:
   TestReels() : StageView(testStage()) {}
 
  private:
+  Rotation stopClick{1, 3};
+
   void build() override {
     background("img/test/reels.jpg");
     auto stop = zone("stop", {100, 150, 60, 60}, [this] { message("止まった", 10); });
+    passThrough("stopSound", {100, 150, 60, 60}, [this] { stopClick.play(snd().switch_1_sound); });
     freeze({stop});
     later(500, [this, stop] {
       thaw();
