@@ -1,6 +1,9 @@
 // Tap zones and the other touch helpers, on any parent group: a view's own
 // group (StageView wraps them) or an item page, which lives outside the views.
 //
+// A zone's handler lives in the zone: it holds the objects of its own group
+// weakly (eng::WeakObj), or the group and the zone keep each other alive.
+//
 // A zone is a see-through button ("img/sikaku.png") placed by its box: it
 // claims the touches that begin on it and takes none while hidden (or at
 // alpha 0), so showing and hiding zones enables and disables them. A zone

@@ -225,8 +225,12 @@ void registerTestStage() {
         eng::Obj pulled = eng::newImage("img/test/pulled.png", 150, 100, p.group);
         pulled->name = "pulled";
         pulled->visible = false;
-        tapZone(p.group, "pageArrow", {200, 205, 70, 35}, [p] { p.picture->path = "img/test/back.png"; },
-                {.swallowsTouches = true, .picture = "img/yajirusi_000.png"});
+        tapZone(
+            p.group, "pageArrow", {200, 205, 70, 35},
+            [pic = eng::WeakObj(p.picture)] {
+              if (auto o = pic.lock()) o->path = "img/test/back.png";
+            },
+            {.swallowsTouches = true, .picture = "img/yajirusi_000.png"});
         pressZone(p.group, "pagePull", {140, 115, 110, 110},
                   [pulled](const eng::TouchEvent&) { return showWhileHeld(pulled); });
       });
