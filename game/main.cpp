@@ -3,6 +3,7 @@
 #include "android/hardKeyListener.h"
 #include "config.h"
 #include "data/initSaveDataT.h"
+#include "data/stageRecord.h"
 #include "getItemPanelGroup.h"
 #include "lib/birdBox.h"
 #include "lib/setAd.h"
@@ -18,12 +19,15 @@ constexpr eng::Color kBlack{0, 0, 0};
 
 // Each of the four set-up files that is missing or unreadable gets its own
 // defaults (all four through init at the first launch); the abandoned
-// building's record is looked after on its own.
+// building's record is looked after on its own. A damaged file keeps a copy
+// of its bytes before it is written anew, and the temporaries of writes cut
+// short in an earlier run go first.
 void firstRunSetUp() {
-  const bool firstAccess = birdBox::getValue("isFirstAccess").has_value();
-  const bool gameSelect = birdBox::getValue("gameSelect").has_value();
-  const bool antique = birdBox::getValue("antiqueData").has_value();
-  const bool tavern = birdBox::getValue("tavernData").has_value();
+  eng::E().files().clearTemporaries();
+  const bool firstAccess = checkSaveFile("isFirstAccess");
+  const bool gameSelect = checkSaveFile("gameSelect");
+  const bool antique = checkSaveFile("antiqueData");
+  const bool tavern = checkSaveFile("tavernData");
   if (!firstAccess && !gameSelect && !antique && !tavern) {
     initSaveDataT::init();
   } else {
@@ -32,7 +36,7 @@ void firstRunSetUp() {
     if (!antique) initSaveDataT::antiqueInit();
     if (!tavern) initSaveDataT::tavernInit();
   }
-  if (!birdBox::getValue("concreateData")) concreateDataInit();
+  if (!checkSaveFile("concreateData")) concreateDataInit();
 }
 
 eng::Obj blackRect(const char* name, float w, float h, float left, float top) {

@@ -118,8 +118,20 @@ bool RecordingWebViews::sendRequest(const std::string& name, const std::string& 
 
 std::optional<std::string> MemoryFiles::read(const std::string& name) {
   auto it = files.find(name);
-  if (it == files.end()) return std::nullopt;
+  if (it == files.end() || it->second.size() > kMaxBytes) return std::nullopt;
   return it->second;
+}
+
+bool MemoryFiles::moveAside(const std::string& name, const std::string& to) {
+  auto it = files.find(name);
+  if (it == files.end()) {
+    warn() << "files: cannot move " << name << ": no such file";
+    return false;
+  }
+  std::string content = std::move(it->second);
+  files.erase(it);
+  files[to] = std::move(content);
+  return true;
 }
 
 bool MemoryFiles::write(const std::string& name, const std::string& content) {

@@ -1,5 +1,7 @@
 #include "engine/services.h"
 
+#include <dirent.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,8 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include "engine/log.h"
 #include <sstream>
+
+#include "engine/log.h"
+#include "engine/printable.h"
 
 namespace eng {
 
@@ -42,18 +46,12 @@ bool Links::open(const std::string& url) {
   const bool control = std::any_of(url.begin(), url.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
   });
+  if (url.size() > kMaxAddress) {
+    warn() << "links: refused to open \"" << printable(url) << "\": too long to open";
+    return false;
+  }
   if (control || !allowedScheme(url)) {
-    std::string shown;  // one line, whatever the address holds
-    for (char c : url) {
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(c));
-        shown += buf;
-      } else {
-        shown += c;
-      }
-    }
-    warn() << "links: refused to open \"" << shown << "\"";
+    warn() << "links: refused to open \"" << printable(url) << "\"";
     return false;
   }
   openExternally(url);
@@ -118,14 +116,52 @@ std::string DiskFiles::defaultDir(const std::string& app) {
   return dir;
 }
 
+bool DiskFiles::temporaryName(const std::string& entry) {
+  // "NAME.tmp" was the fixed name of older builds; "NAME.tmp.XXXXXX" is ours.
+  const auto at = entry.rfind(".tmp");
+  if (at == std::string::npos || at == 0) return false;
+  const std::string tail = entry.substr(at + 4);
+  if (tail.empty()) return true;
+  if (tail.size() != 7 || tail[0] != '.') return false;
+  return std::all_of(tail.begin() + 1, tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 std::optional<std::string> DiskFiles::read(const std::string& name) {
   if (!validName(name)) return std::nullopt;
-  std::ifstream in(dir_ + "/" + name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+  const std::string path = dir_ + "/" + name;
+  // Only a regular file is a save: a pipe would block, a device never ends.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > static_cast<off_t>(kMaxBytes))
+    return std::nullopt;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  // Checked again on what was opened, in case the name changed in between.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string out;
+  char buf[16384];
+  bool ok = true;
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    out.append(buf, static_cast<size_t>(n));
+    if (out.size() > kMaxBytes) {  // grew since the check
+      ok = false;
+      break;
+    }
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+bool DiskFiles::exists(const std::string& name) {
+  struct stat st {};
+  return validName(name) && ::lstat((dir_ + "/" + name).c_str(), &st) == 0;
 }
 
 namespace {
@@ -141,16 +177,26 @@ bool writeAll(int fd, const std::string& s) {
   }
   return true;
 }
+
+void syncFolder(const std::string& dir) {
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
 }  // namespace
 
 bool DiskFiles::write(const std::string& name, const std::string& content) {
   if (!validName(name)) {
-    warn() << "files: refused to write \"" << name << "\": not a plain file name";
+    warn() << "files: refused to write \"" << printable(name) << "\": not a plain file name";
     return false;
   }
   const std::string path = dir_ + "/" + name;
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh name, made exclusively: whatever is planted under a temporary's
+  // name (a link, a folder) is neither followed nor in the way.
+  std::string tmp = path + ".tmp.XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     warn() << "files: cannot write " << path << ": " << std::strerror(errno);
     return false;
@@ -172,12 +218,49 @@ bool DiskFiles::write(const std::string& name, const std::string& content) {
     ::unlink(tmp.c_str());
     return false;
   }
-  int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  syncFolder(dir_);
   return true;
+}
+
+bool DiskFiles::moveAside(const std::string& name, const std::string& to) {
+  if (!validName(name) || !validName(to)) {
+    warn() << "files: refused to move \"" << printable(name) << "\" to \"" << printable(to) << "\"";
+    return false;
+  }
+  const std::string from = dir_ + "/" + name, dest = dir_ + "/" + to;
+  int rc = ::rename(from.c_str(), dest.c_str());
+  if (rc != 0 && (errno == EISDIR || errno == ENOTDIR || errno == ENOTEMPTY || errno == EEXIST)) {
+    // An older copy of another kind stands there (a file where a folder
+    // goes, or the other way round): it goes first.
+    struct stat st {};
+    if (::lstat(dest.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode) ? ::rmdir(dest.c_str()) == 0 : ::unlink(dest.c_str()) == 0)
+        rc = ::rename(from.c_str(), dest.c_str());
+    }
+  }
+  if (rc != 0) {
+    warn() << "files: cannot move " << from << " to " << dest << ": " << std::strerror(errno);
+    return false;
+  }
+  syncFolder(dir_);
+  return true;
+}
+
+void DiskFiles::clearTemporaries() {
+  DIR* d = ::opendir(dir_.c_str());
+  if (!d) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string entry = e->d_name;
+    if (temporaryName(entry)) stale.push_back(entry);
+  }
+  ::closedir(d);
+  for (const auto& entry : stale) {
+    // Only files and links: a folder under such a name is not ours to empty.
+    const std::string path = dir_ + "/" + entry;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
+  }
 }
 
 }  // namespace eng

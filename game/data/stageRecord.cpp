@@ -5,57 +5,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "data/initSaveDataT.h"
+#include "data/recordFields.h"
 #include "engine/log.h"
 #include "lib/birdBox.h"
 
 namespace game {
-
-namespace {
-
-// A whole number, as the records hold them; a float that is whole counts.
-std::optional<eng::Json> wholeNumber(const eng::Json& v) {
-  if (v.is_number_integer()) return v;
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return eng::Json(static_cast<int64_t>(d));
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<eng::Json> stageDefaults(const std::string& fileName) {
-  if (fileName == "antiqueData") return initSaveDataT::antiqueDefaults();
-  if (fileName == "tavernData") return initSaveDataT::tavernDefaults();
-  if (fileName == "concreateData") return initSaveDataT::concreateDefaults();
-  return std::nullopt;
-}
-
-eng::Json normalizeRecord(const eng::Json& fromFile, const eng::Json& defaults) {
-  if (!fromFile.is_object()) return defaults;
-  eng::Json out = fromFile;
-  for (auto it = defaults.begin(); it != defaults.end(); ++it) {
-    const std::string& key = it.key();
-    const eng::Json& def = it.value();
-    auto have = fromFile.find(key);
-    if (def.is_array()) {
-      eng::Json list = eng::Json::array();
-      const bool ok = have != fromFile.end() && have->is_array();
-      for (size_t i = 0; i < def.size(); ++i) {
-        std::optional<eng::Json> n;
-        if (ok && i < have->size()) n = wholeNumber((*have)[i]);
-        list.push_back(n ? *n : eng::Json(0));
-      }
-      out[key] = list;
-      continue;
-    }
-    std::optional<eng::Json> n;
-    if (have != fromFile.end()) n = wholeNumber(*have);
-    out[key] = n ? *n : def;
-  }
-  return out;
-}
 
 namespace {
 
@@ -97,13 +51,42 @@ bool setItemSlot(eng::Json& record, int slot, int value) {
   return true;
 }
 
-eng::Record loadStageRecord(const std::string& fileName) {
+std::optional<eng::Json> stageDefaults(const std::string& fileName) {
+  const recordFields::Table* t = recordFields::tableOf(fileName);
+  if (!t || t == &recordFields::gameSelect()) return std::nullopt;
+  return recordFields::defaults(*t);
+}
+
+eng::Json readRecord(const std::string& fileName) {
   std::optional<eng::Json> fromFile = birdBox::getValue(fileName);
-  std::optional<eng::Json> defaults = stageDefaults(fileName);
-  if (!defaults) {
-    return std::make_shared<eng::Json>(fromFile && fromFile->is_object() ? *fromFile : eng::Json::object());
+  if (const recordFields::Table* t = recordFields::tableOf(fileName))
+    return recordFields::conform(fromFile ? *fromFile : eng::Json(), *t);
+  return fromFile && fromFile->is_object() ? *fromFile : eng::Json::object();
+}
+
+eng::Record loadStageRecord(const std::string& fileName) { return std::make_shared<eng::Json>(readRecord(fileName)); }
+
+bool checkSaveFile(const std::string& fileName) {
+  birdBox::FileState s = birdBox::inspect(fileName);
+  if (s.kind == birdBox::FileState::Missing) return false;
+  if (s.kind == birdBox::FileState::Record && !s.record.is_object()) {
+    s.kind = birdBox::FileState::Damaged;
+    s.why = "is not a record";
   }
-  return std::make_shared<eng::Json>(normalizeRecord(fromFile ? *fromFile : eng::Json(), *defaults));
+  if (s.kind == birdBox::FileState::Damaged) {
+    birdBox::setAside(fileName, s.why + ", so it starts from its defaults");
+    return false;
+  }
+  const recordFields::Table* t = recordFields::tableOf(fileName);
+  if (!t) return true;
+  std::vector<std::string> changed;
+  eng::Json fixed = recordFields::conform(s.record, *t, &changed);
+  if (changed.empty()) return true;
+  std::string fields;
+  for (const auto& f : changed) fields += (fields.empty() ? "" : ", ") + f;
+  birdBox::setAside(fileName, "has " + fields + " missing or out of range, so those take their defaults");
+  birdBox::setFile(fileName, fixed);
+  return true;
 }
 
 }  // namespace game

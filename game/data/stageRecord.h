@@ -1,6 +1,5 @@
-// Reading a stage record from its save file. The file is outside input: what
-// comes back always has every field of the stage's defaults, as numbers, and
-// an item list of the stage's length.
+// Reading the save records from their files. The files are outside input:
+// what comes back is always held to the record's table (data/recordFields.h).
 #pragma once
 
 #include <optional>
@@ -13,12 +12,6 @@ namespace game {
 // The default record of "antiqueData", "tavernData" or "concreateData".
 std::optional<eng::Json> stageDefaults(const std::string& fileName);
 
-// Brings a record read from a file into the shape of the defaults: missing or
-// non-numeric fields take their default, `item` is padded with 0 or cut to
-// the defaults' length (its non-numeric entries become 0), fields the
-// defaults do not hold are kept. Anything but a JSON object gives the defaults.
-eng::Json normalizeRecord(const eng::Json& fromFile, const eng::Json& defaults);
-
 // A record value as a whole number: 0 for anything but a number, numbers
 // beyond the int range held at its ends.
 int wholeNumberOf(const eng::Json& v);
@@ -29,9 +22,18 @@ int itemSlot(const eng::Json& record, int slot);
 // Sets a slot the record holds; any other slot is refused with a warning.
 bool setItemSlot(eng::Json& record, int slot, int value);
 
-// The stage's record from its file, normalized; the defaults when the file
-// is missing or unreadable. For any other name, the file's object as it is
-// (an empty one when there is none).
+// A save record from its file, held to its table; its defaults when the file
+// is missing or unreadable. For a name without a table, the file's object as
+// it is (an empty one when there is none).
+eng::Json readRecord(const std::string& fileName);
+// The same, as the one table a stage's views share.
 eng::Record loadStageRecord(const std::string& fileName);
+
+// The start-up's look at one save file: true when it holds a record. A file
+// that stands but is no record has its bytes kept as "NAME.damaged" (one line
+// on stderr) and counts as missing; a record with fields outside their
+// values is kept the same way and written back with those fields at their
+// defaults.
+bool checkSaveFile(const std::string& fileName);
 
 }  // namespace game

@@ -74,12 +74,60 @@ Path split(const std::string& raw) {
   return p;
 }
 
-std::optional<eng::Json> readRecord(const std::string& name) {
+// Whether the text nests deeper than `limit`: counted before parsing, so
+// that a hostile file never reaches the parser or the copies of its tree.
+bool nestedDeeper(const std::string& text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+FileState readState(const std::string& name) {
+  FileState s;
   auto text = eng::E().files().read(name);
-  if (!text) return std::nullopt;
+  if (!text) {
+    if (eng::E().files().exists(name)) {
+      s.kind = FileState::Damaged;
+      s.why = "cannot be read (not a regular file, larger than 1 MB, or no permission)";
+    }
+    return s;
+  }
+  s.kind = FileState::Damaged;
+  if (nestedDeeper(*text, kMaxDepth)) {
+    s.why = "is nested deeper than a record";
+    return s;
+  }
   eng::Json j = eng::Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !isTable(j)) return std::nullopt;
-  return j;
+  if (j.is_discarded()) {
+    s.why = "is not JSON";
+    return s;
+  }
+  if (!isTable(j)) {
+    s.why = "is not a record";
+    return s;
+  }
+  s.kind = FileState::Record;
+  s.record = std::move(j);
+  return s;
+}
+
+std::optional<eng::Json> readRecord(const std::string& name) {
+  FileState s = readState(name);
+  if (s.kind != FileState::Record) return std::nullopt;
+  return std::move(s.record);
 }
 
 void write(const std::string& name, const eng::Json& record) {
@@ -155,6 +203,20 @@ void save(const std::string& name, const std::string& path, const eng::Json& val
   if (isTable(value)) {
     *a = value;
     write(name, *record);
+  }
+}
+
+FileState inspect(const std::string& name) {
+  if (name.empty() || !safeName(name)) return {};
+  return readState(name);
+}
+
+void setAside(const std::string& name, const std::string& why) {
+  const std::string copy = name + ".damaged";
+  if (eng::E().files().moveAside(name, copy)) {
+    eng::warn() << "birdBox: " << name << " " << why << "; its bytes are kept in " << copy;
+  } else {
+    eng::warn() << "birdBox: " << name << " " << why << "; no copy could be kept";
   }
 }
 

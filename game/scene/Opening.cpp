@@ -1,6 +1,7 @@
 #include "scene/Opening.h"
 
 #include "data/initSaveDataT.h"
+#include "data/stageRecord.h"
 #include "engine/log.h"
 #include "globals.h"
 #include "lib/birdBox.h"
@@ -90,16 +91,12 @@ void Opening::create(const eng::SceneParams&) {
 }
 
 void Opening::readRecords() {
-  // The start-up has written every file; a lost one reads as a stage not begun.
-  auto read = [](const char* name) {
-    auto r = birdBox::getValue(name);
-    return (r && r->is_object()) ? *r : eng::Json::object();
-  };
-  antiqueData = read("antiqueData");
-  tavernData = read("tavernData");
-  concreateData = read("concreateData");
-  auto sel = birdBox::getValue("gameSelect");
-  gameSelect = (sel && sel->is_object()) ? *sel : initSaveDataT::gameSelectDefaults();
+  // The start-up has written every file; each is held to its fields' values,
+  // and a lost one reads as a stage not begun.
+  antiqueData = readRecord("antiqueData");
+  tavernData = readRecord("tavernData");
+  concreateData = readRecord("concreateData");
+  gameSelect = readRecord("gameSelect");
 }
 
 void Opening::buildDisplay() {

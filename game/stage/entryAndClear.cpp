@@ -1,5 +1,7 @@
 // The way into a stage from the title, and the way out through its exit door.
-#include "data/initSaveDataT.h"
+#include <algorithm>
+
+#include "data/recordFields.h"
 #include "getItemPanelGroup.h"
 #include "lib/birdBox.h"
 #include "lib/setAd.h"
@@ -84,12 +86,12 @@ void StageView::stageClear() {
   };
   auto clear = [this, logo, toTitle, &c] {
     rec()["game_joutai"] = 0;
-    eng::Json select = birdBox::getValue("gameSelect").value_or(eng::Json());
-    if (!select.is_object()) {
-      // The title's file is lost: its defaults, with this stage as the one chosen.
-      select = initSaveDataT::gameSelectDefaults();
+    // Held to its fields' values; a lost or broken choice of stage becomes this one.
+    const std::optional<eng::Json> file = birdBox::getValue("gameSelect");
+    std::vector<std::string> changed;
+    eng::Json select = recordFields::conform(file.value_or(eng::Json()), recordFields::gameSelect(), &changed);
+    if (!file || !file->is_object() || std::find(changed.begin(), changed.end(), "game") != changed.end())
       select["game"] = stage.game;
-    }
     select[c.clearFlag] = 1;
     birdBox::setFile("gameSelect", select);
     cleared_ = true;

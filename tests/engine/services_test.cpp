@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,13 @@ struct TempDir {
     fs::remove_all(path, ec);
   }
 };
+
+std::vector<std::string> names(const fs::path& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -217,6 +225,25 @@ TEST(Links, OnlyFourSchemes) {
   EXPECT_EQ(links.opened.size(), 5u);
 }
 
+// An address the system's opener could not take whole is a failure, said in
+// one short line, never a success.
+TEST(Links, TooLongToOpen) {
+  Engine e;
+  auto& links = static_cast<RecordingLinks&>(e.links());
+  const std::string base = "https://example.com/?q=";
+  const std::string fits = base + std::string(Links::kMaxAddress - base.size(), 'a');
+  EXPECT_TRUE(links.open(fits));
+  for (size_t size : {Links::kMaxAddress + 1, size_t(200 * 1024), size_t(4 * 1024 * 1024)}) {
+    Warnings err;
+    EXPECT_FALSE(links.open(base + std::string(size - base.size(), 'a'))) << size;
+    ASSERT_EQ(err.count(), 1);
+    const std::string line = err.log.problems()[0];
+    EXPECT_LT(line.size(), 200u);
+    EXPECT_NE(line.find("too long"), std::string::npos) << line;
+  }
+  EXPECT_EQ(links.opened, std::vector<std::string>{fits});
+}
+
 TEST(DiskFilesTest, ReadWriteReplace) {
   TempDir d;
   DiskFiles f(d.path.string());
@@ -225,7 +252,101 @@ TEST(DiskFilesTest, ReadWriteReplace) {
   ASSERT_TRUE(f.write("gameSelect", "{\"game\":2}"));
   EXPECT_EQ(f.read("gameSelect"), "{\"game\":2}");
   EXPECT_EQ(slurp(d.path / "gameSelect"), "{\"game\":2}");
-  EXPECT_FALSE(fs::exists(d.path / "gameSelect.tmp"));
+  EXPECT_EQ(names(d.path), std::vector<std::string>{"gameSelect"});  // no temporary stays
+}
+
+// Only a regular file of at most 1 MB is read: a pipe would hang the start,
+// a device never ends, a huge file eats memory.
+TEST(DiskFilesTest, ReadsOnlyRegularFilesUpToTheCap) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  ASSERT_EQ(::mkfifo((d.path / "pipe").c_str(), 0600), 0);
+  fs::create_directory(d.path / "folder");
+  fs::create_symlink("/dev/zero", d.path / "zero");
+  fs::create_symlink("nowhere", d.path / "dangling");
+  std::ofstream(d.path / "big", std::ios::binary) << std::string(Files::kMaxBytes + 1, ' ');
+  std::ofstream(d.path / "full", std::ios::binary) << std::string(Files::kMaxBytes, ' ');
+  std::ofstream(d.path / "plain", std::ios::binary) << "{}";
+  fs::create_symlink("plain", d.path / "toPlain");
+  for (const char* name : {"pipe", "folder", "zero", "dangling", "big"}) {
+    EXPECT_EQ(f.read(name), std::nullopt) << name;
+    EXPECT_TRUE(f.exists(name)) << name;
+  }
+  EXPECT_EQ(f.read("full")->size(), Files::kMaxBytes);
+  EXPECT_EQ(f.read("plain"), "{}");
+  EXPECT_EQ(f.read("toPlain"), "{}");  // a link to a save is still that save
+  EXPECT_FALSE(f.exists("missing"));
+  EXPECT_FALSE(f.exists("../" + d.path.filename().string()));
+
+  MemoryFiles m;
+  m.files["big"] = std::string(Files::kMaxBytes + 1, ' ');
+  EXPECT_EQ(m.read("big"), std::nullopt);
+  EXPECT_TRUE(m.exists("big"));
+}
+
+// Whatever stands under an old temporary's name is neither followed nor in
+// the way: the write makes its own file under a fresh name.
+TEST(DiskFilesTest, PlantedTemporariesChangeNothing) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  std::ofstream(d.path / "target", std::ios::binary) << "precious";
+  fs::create_symlink("target", d.path / "antiqueData.tmp");
+  fs::create_directory(d.path / "tavernData.tmp");
+  ASSERT_TRUE(f.write("antiqueData", "{\"a\":1}"));
+  ASSERT_TRUE(f.write("tavernData", "{\"t\":1}"));
+  EXPECT_EQ(slurp(d.path / "target"), "precious");
+  EXPECT_EQ(f.read("antiqueData"), "{\"a\":1}");
+  EXPECT_EQ(f.read("tavernData"), "{\"t\":1}");
+  // A save that is a link is replaced, not written through.
+  fs::create_symlink("target", d.path / "gameSelect");
+  ASSERT_TRUE(f.write("gameSelect", "{}"));
+  EXPECT_EQ(slurp(d.path / "target"), "precious");
+  EXPECT_FALSE(fs::is_symlink(d.path / "gameSelect"));
+  // Saves are the player's alone.
+  EXPECT_EQ(fs::status(d.path / "gameSelect").permissions() & (fs::perms::group_all | fs::perms::others_all),
+            fs::perms::none);
+}
+
+TEST(DiskFilesTest, TemporariesOfCutShortWritesAreCleared) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  ASSERT_TRUE(f.write("antiqueData", "old"));
+  f.crashBeforeRename = true;
+  EXPECT_FALSE(f.write("antiqueData", "new"));
+  EXPECT_EQ(names(d.path).size(), 2u);  // the file and a cut-short temporary
+  std::ofstream(d.path / "tavernData.tmp") << "older build";
+  fs::create_symlink("/etc/passwd", d.path / "gameSelect.tmp.AbC123");
+  fs::create_directory(d.path / "concreateData.tmp.zzzzzz");
+  for (const char* keep : {"antiqueData.damaged", "notes.txt", "x.tmp.12345", "x.tmp.1234567", ".tmp"})
+    std::ofstream(d.path / keep) << "keep";
+  f.clearTemporaries();
+  EXPECT_EQ(names(d.path), (std::vector<std::string>{".tmp", "antiqueData", "antiqueData.damaged",
+                                                     "concreateData.tmp.zzzzzz", "notes.txt", "x.tmp.12345",
+                                                     "x.tmp.1234567"}));
+  EXPECT_TRUE(fs::exists("/etc/passwd"));
+  EXPECT_EQ(f.read("antiqueData"), "old");
+}
+
+TEST(DiskFilesTest, MoveAsideReplacesAnOlderCopy) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  ASSERT_TRUE(f.write("a", "first"));
+  ASSERT_TRUE(f.moveAside("a", "a.damaged"));
+  EXPECT_FALSE(f.exists("a"));
+  ASSERT_TRUE(f.write("a", "second"));
+  ASSERT_TRUE(f.moveAside("a", "a.damaged"));
+  EXPECT_EQ(slurp(d.path / "a.damaged"), "second");
+  // A folder over an older file copy, and a pipe over that folder.
+  fs::create_directory(d.path / "a");
+  ASSERT_TRUE(f.moveAside("a", "a.damaged"));
+  EXPECT_TRUE(fs::is_directory(d.path / "a.damaged"));
+  ASSERT_EQ(::mkfifo((d.path / "a").c_str(), 0600), 0);
+  ASSERT_TRUE(f.moveAside("a", "a.damaged"));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(d.path / "a.damaged")));
+  Warnings err;
+  EXPECT_FALSE(f.moveAside("missing", "missing.damaged"));
+  EXPECT_FALSE(f.moveAside("a", "../out"));
+  EXPECT_EQ(err.count(), 2);
 }
 
 TEST(DiskFilesTest, CrashBeforeRenameKeepsOldFile) {
@@ -258,7 +379,7 @@ TEST(DiskFilesTest, FailedWritesSayOneLineAndKeepGoing) {
     EXPECT_FALSE(f.write("tavernData", "x"));
     EXPECT_EQ(err.count(), 1);
     EXPECT_TRUE(fs::is_directory(d.path / "tavernData"));
-    EXPECT_FALSE(fs::exists(d.path / "tavernData.tmp"));
+    EXPECT_EQ(names(d.path), std::vector<std::string>{"tavernData"});  // the temporary went
   }
   {
     DiskFiles f(d.path.string());

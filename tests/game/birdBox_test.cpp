@@ -138,6 +138,24 @@ TEST_F(BirdBox, UnreadableContentCountsAsMissing) {
   }
 }
 
+// Nesting as deep as a key path reaches reads; one level more is no record,
+// and brackets inside texts do not count.
+TEST_F(BirdBox, DeepNestingCountsAsMissing) {
+  files().files["x"] = R"({"a":{"b":[1]}})";
+  EXPECT_EQ(getValue("x", "a!b!1"), 1);
+  files().files["x"] = R"({"a":{"b":[[1]]}})";
+  EXPECT_FALSE(getValue("x"));
+  EXPECT_EQ(game::birdBox::inspect("x").kind, game::birdBox::FileState::Damaged);
+  files().files["x"] = R"({"a":"[[[[{{{{","b":"\"[[[["})";
+  EXPECT_EQ(getValue("x", "b"), "\"[[[[");
+  std::string deep;
+  for (int i = 0; i < 200000; ++i) deep += "[";
+  files().files["x"] = deep;
+  EXPECT_FALSE(getValue("x"));
+  EXPECT_EQ(game::birdBox::inspect("x").kind, game::birdBox::FileState::Damaged);
+  EXPECT_EQ(game::birdBox::inspect("nothing").kind, game::birdBox::FileState::Missing);
+}
+
 TEST_F(BirdBox, FailedWriteKeepsTheOldFile) {
   setFile("gameSelect", game::initSaveDataT::gameSelectDefaults());
   files().failWrites = true;

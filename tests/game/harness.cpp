@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "globals.h"
@@ -17,10 +19,17 @@ std::string makeTempDir() {
   return tmpl;
 }
 
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
 GameHarness::GameHarness(HarnessOptions opts) : opts_(std::move(opts)) {
   std::unique_ptr<eng::Files> inner;
   if (opts_.onDisk) {
-    dir_ = makeTempDir();
+    dir_ = opts_.dir.empty() ? makeTempDir() : opts_.dir;
     inner = std::make_unique<eng::DiskFiles>(dir_);
   } else {
     inner = std::make_unique<eng::MemoryFiles>();
@@ -41,7 +50,7 @@ GameHarness::~GameHarness() {
   // The old run's objects go while their engine still stands.
   game::resetGlobals();
   engine_.reset();
-  if (!dir_.empty()) {
+  if (!dir_.empty() && opts_.dir.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

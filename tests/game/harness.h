@@ -25,8 +25,15 @@ class CountingFiles : public eng::Files {
     writes.push_back(name);
     return inner_->write(name, content);
   }
+  bool exists(const std::string& name) override { return inner_->exists(name); }
+  bool moveAside(const std::string& name, const std::string& to) override {
+    moved.push_back(name);
+    return inner_->moveAside(name, to);
+  }
+  void clearTemporaries() override { inner_->clearTemporaries(); }
   eng::Files& inner() { return *inner_; }
   std::vector<std::string> writes;  // names, in order, failed ones included
+  std::vector<std::string> moved;   // names moved aside, in order
 
  private:
   std::unique_ptr<eng::Files> inner_;
@@ -37,6 +44,8 @@ struct HarnessOptions {
   std::map<std::string, std::string> files{};
   // Keep the save files on disk, in a fresh temporary folder, instead of memory.
   bool onDisk = false;
+  // With onDisk: this folder instead of a fresh one (left in place afterwards).
+  std::string dir{};
   // Run registerModules() and startUp() in the constructor; off, call start().
   bool start = true;
   std::string platformName = "Linux";
@@ -91,6 +100,8 @@ class GameHarness {
 
   // Save files: names written so far (in order), raw content, parsed record.
   const std::vector<std::string>& writes() { return files().writes; }
+  // Names the game moved aside (damaged files), in order.
+  const std::vector<std::string>& moved() { return files().moved; }
   std::optional<std::string> readRaw(const std::string& name) { return files().inner().read(name); }
   std::optional<eng::Json> readSave(const std::string& name);
   void writeRaw(const std::string& name, const std::string& content) { files().inner().write(name, content); }
@@ -119,6 +130,8 @@ class GameHarness {
 
 // A fresh, empty temporary folder (removed by the harness that made it).
 std::string makeTempDir();
+// A file's bytes, read straight from the disk ("" when it cannot be read).
+std::string slurp(const std::string& path);
 
 // The field names of a record: a misspelt field in a view makes a new one.
 inline std::set<std::string> keysOf(const eng::Json& record) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "data/initSaveDataT.h"
+#include "data/recordFields.h"
 #include "data/stageRecord.h"
 #include "globals.h"
 #include "harness.h"
@@ -105,6 +106,15 @@ TEST(ShellLaunch, DamagedFilesAreWrittenAnew) {
   EXPECT_EQ(h.readSave("gameSelect"), defaults::gameSelectDefaults());
   EXPECT_EQ(h.readSave("antiqueData"), defaults::antiqueDefaults());
   EXPECT_EQ(h.readRaw("tavernData"), files["tavernData"]);
+  // Each kept beside itself first, said in a line of its own.
+  EXPECT_EQ(h.moved(), (std::vector<std::string>{"gameSelect", "antiqueData", "concreateData"}));
+  EXPECT_EQ(h.readRaw("antiqueData.damaged"), "garbage");
+  EXPECT_EQ(h.takeWarnings(),
+            (std::vector<std::string>{
+                "birdBox: gameSelect is not JSON, so it starts from its defaults; its bytes are kept in gameSelect.damaged",
+                "birdBox: antiqueData is not JSON, so it starts from its defaults; its bytes are kept in antiqueData.damaged",
+                "birdBox: concreateData is not a record, so it starts from its defaults; its bytes are kept in "
+                "concreateData.damaged"}));
 }
 
 TEST(ShellLaunch, OnDiskTheFilesAreWholeAndNoTemporaryStays) {
@@ -147,6 +157,31 @@ TEST(SaveDefaults, RecordShapes) {
       EXPECT_EQ(it.value(), ones.count(it.key()) ? 1 : 0);
     }
   }
+}
+
+// Each row's default is one of its own values, and the defaults hold every
+// row but the optional ones: a stage that adds or widens a row keeps both.
+TEST(SaveDefaults, TablesAgreeWithTheirDefaults) {
+  namespace rf = game::recordFields;
+  for (const rf::Table* t : {&rf::antique(), &rf::tavern(), &rf::concreate(), &rf::gameSelect()}) {
+    SCOPED_TRACE(t->file);
+    EXPECT_EQ(rf::tableOf(t->file), t);
+    const Json d = rf::defaults(*t);
+    std::vector<std::string> changed;
+    EXPECT_EQ(rf::conform(d, *t, &changed), d);
+    EXPECT_TRUE(changed.empty());
+    for (const auto& f : t->fields) {
+      EXPECT_TRUE(f.values.allows(f.def)) << f.name;
+      EXPECT_EQ(d.contains(f.name), !f.optional) << f.name;
+    }
+    for (const auto& slot : t->itemSlots) EXPECT_TRUE(slot.allows(0));
+  }
+  EXPECT_EQ(rf::tableOf("isFirstAccess"), nullptr);
+  // The fields nothing reads or writes keep any whole number.
+  Json r = defaults::tavernDefaults();
+  r["item_gattai_key"] = 123456789;
+  r["get_item"] = -4;
+  EXPECT_EQ(rf::conform(r, rf::tavern()), r);
 }
 
 TEST(SaveDefaults, ResetsTouchOnlyTheirFile) {
@@ -198,19 +233,22 @@ INSTANTIATE_TEST_SUITE_P(
                      w["book1"] = -2;
                      w["clock_key"] = 1;
                    }},
-        RecordCase{"short item", "tavernData", R"({"item":[1,2],"bank_key":4})",
+        RecordCase{"short item", "tavernData", R"({"item":[1,1,0,0,2],"bank_key":4})",
                    [](Json& w) {
                      w["item"][0] = 1;
-                     w["item"][1] = 2;
+                     w["item"][1] = 1;
+                     w["item"][4] = 2;  // the handle with the dice in it
                      w["bank_key"] = 4;
                    }},
         RecordCase{"long item", "antiqueData", R"({"item":[1,1,1,1,1,1,1,1,1,1,1]})",
                    [](Json& w) { w["item"] = std::vector<int>(9, 1); }},
-        RecordCase{"odd item entries", "antiqueData", R"({"item":[1,"x",null,2.5,{"a":1},2]})",
+        RecordCase{"odd item entries", "antiqueData", R"({"item":[1,"x",null,2.5,{"a":1},2,1,-1]})",
                    [](Json& w) {
-                     w["item"][0] = 1;
-                     w["item"][5] = 2;
+                     w["item"][0] = 1;  // the desk book's 2 and the -1 are no values of theirs
+                     w["item"][6] = 1;
                    }},
+        RecordCase{"bag book taken apart", "antiqueData", R"({"item":[0,0,2,0,0,2]})",
+                   [](Json& w) { w["item"][2] = 2; }},
         RecordCase{"item not a list", "tavernData", R"({"item":{"1":1}})", [](Json&) {}},
         RecordCase{"the building's own fields kept", "concreateData",
                    R"({"last_door":1,"game_start":"yes","game_joutai":1})",

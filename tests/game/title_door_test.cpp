@@ -212,15 +212,17 @@ TEST(TitleDoor, StageButtonsChooseThePlateAndTheDoor) {
   EXPECT_EQ((*t.h.readSave("gameSelect"))["game"], 2);
 }
 
-TEST(TitleDoor, AStageOutsideTheThreeShowsNoPlateAndKeepsTheDoorShut) {
+// A `game` outside the three stages is no choice at all: it reads as the
+// default, the antique shop, plate and door alike.
+TEST(TitleDoor, AStageOutsideTheThreeReadsAsTheAntiqueShop) {
   Title t = titleWith(kStages[0], true, 5);
+  t.h.allowWarnings("birdBox: gameSelect has game missing or out of range");
   t.toIdle();
-  EXPECT_FLOAT_EQ(t.alpha("plateAntique"), 0);
+  EXPECT_FLOAT_EQ(t.alpha("plateAntique"), 1);
   EXPECT_FLOAT_EQ(t.alpha("plateAbandoned"), 0);
   ASSERT_TRUE(t.h.tapName("door"));
-  t.at(t.now() + 5000);
-  EXPECT_TRUE(t.h.alerts().shown.empty());
-  EXPECT_EQ(t.h.currentName(), "scene.Opening");
+  ASSERT_EQ(t.h.alerts().shown.size(), 1u);
+  EXPECT_EQ(t.h.alerts().shown[0].title, "Atlier");
 }
 
 TEST(TitleDoor, StageButtonClicksRotate) {

@@ -55,6 +55,7 @@ TEST(TitleRecords, ClearMarksAndThankYouButtonFollowGameSelect) {
     gametest::HarnessOptions o;
     o.files = {{"gameSelect", gameSelect(1, r.a, r.t, r.c)}};
     Title t(std::move(o));
+    t.h.allowWarnings("birdBox: gameSelect has antique_clear");  // a flag of 2 is no value of it: kept aside, read as 0
     t.at(7000);
     EXPECT_FLOAT_EQ(t.alpha("clearAntique"), r.a == 1 ? 0.8f : 0.f);
     EXPECT_FLOAT_EQ(t.alpha("clearTavern"), r.t == 1 ? 0.8f : 0.f);

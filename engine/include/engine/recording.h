@@ -85,6 +85,8 @@ class MemoryFiles : public Files {
  public:
   std::optional<std::string> read(const std::string& name) override;
   bool write(const std::string& name, const std::string& content) override;
+  bool exists(const std::string& name) override { return files.count(name) > 0; }
+  bool moveAside(const std::string& name, const std::string& to) override;
   std::map<std::string, std::string> files;
   bool failWrites = false;
 };

@@ -4,6 +4,7 @@
 // ones live in the front end.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,8 +85,12 @@ class WebViews {
 class Links {
  public:
   virtual ~Links() = default;
+  // No real address comes near this; longer ones could not be handed to the
+  // system's opener whole.
+  static constexpr size_t kMaxAddress = 32 * 1024;
   // Only http, https, market and mailto are opened; false (and a warning)
-  // otherwise, and for addresses holding control characters.
+  // otherwise, for addresses holding control characters and for addresses
+  // longer than kMaxAddress.
   bool open(const std::string& url);
   static bool allowedScheme(const std::string& url);
 
@@ -107,14 +112,27 @@ class SystemLinks : public Links {
 // Whole files in the app's documents folder.
 class Files {
  public:
+  // No save record comes near this; a larger file is not read.
+  static constexpr size_t kMaxBytes = 1024 * 1024;
   virtual ~Files() = default;
+  // Nothing when the file is missing, larger than kMaxBytes, not a regular
+  // file or cannot be read.
   virtual std::optional<std::string> read(const std::string& name) = 0;
   // Replaces the file in one step; on failure logs one line and keeps the old file.
   virtual bool write(const std::string& name, const std::string& content) = 0;
+  // Whether anything stands under the name: a file, readable or not, a
+  // folder, a link, a pipe.
+  virtual bool exists(const std::string& name) = 0;
+  // Renames whatever stands under `name` to `to`, replacing an older `to`;
+  // false, with one line on stderr, when it cannot.
+  virtual bool moveAside(const std::string& name, const std::string& to) = 0;
+  // Removes what writes cut short (a crash, a kill) left behind.
+  virtual void clearTemporaries() {}
 };
 
-// Files on disk in one folder, written atomically (temp file, fsync, rename,
-// fsync of the folder). Names are plain file names: no folders, no "..".
+// Files on disk in one folder, written atomically (a temporary file made
+// exclusively under a fresh name, fsync, rename, fsync of the folder). Names
+// are plain file names: no folders, no "..".
 class DiskFiles : public Files {
  public:
   explicit DiskFiles(std::string dir);
@@ -122,8 +140,14 @@ class DiskFiles : public Files {
   // neither variable is set or the folder cannot be made.
   static std::string defaultDir(const std::string& app);
   static bool validName(const std::string& name);
+  // Whether a folder entry is a temporary of an unfinished write
+  // ("NAME.tmp.XXXXXX", or the older "NAME.tmp").
+  static bool temporaryName(const std::string& entry);
   std::optional<std::string> read(const std::string& name) override;
   bool write(const std::string& name, const std::string& content) override;
+  bool exists(const std::string& name) override;
+  bool moveAside(const std::string& name, const std::string& to) override;
+  void clearTemporaries() override;
   const std::string& dir() const { return dir_; }
   // Test hook: stop a write just before its rename, as a crash would.
   bool crashBeforeRename = false;
