@@ -11,12 +11,14 @@
 #include <string>
 
 #include "desktop/audio.h"
+#include "desktop/options.h"
 #include "desktop/painter.h"
 #include "desktop/platform.h"
 #include "desktop/window.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/printable.h"
 #include "engine/recording.h"
 #include "main.h"
 
@@ -26,76 +28,7 @@ namespace {
 
 const auto kStarted = std::chrono::steady_clock::now();
 
-struct Options {
-  bool headless = false;
-  std::string documents, script, platform = "Linux", assets;
-  std::optional<uint32_t> seed;
-  int scale = 0;  // headless pictures: pixels per content unit
-};
-
-const char* kUsage =
-    "usage: tovalune [--headless] [--documents DIR] [--script FILE] [--seed N] [--platform NAME]\n"
-    "                [--assets DIR] [--scale N]\n"
-    "  --headless       no window: run a script (--script, or standard input) and exit\n"
-    "  --script FILE    commands to play (implies --headless)\n"
-    "  --documents DIR  where the save files live (default: the user's data folder)\n"
-    "  --assets DIR     the folder holding img/, sound/ and html/\n"
-    "  --scale N        pixels per content unit of headless screenshots (default 1)\n";
-
-bool parseInt(const std::string& s, long long lo, long long hi, long long& out) {
-  try {
-    size_t used = 0;
-    long long v = std::stoll(s, &used);
-    if (used != s.size() || v < lo || v > hi) return false;
-    out = v;
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-bool parse(int argc, char** argv, Options& o, std::string& err) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= argc) {
-        err = a + " needs a value";
-        return false;
-      }
-      into = argv[++i];
-      return true;
-    };
-    std::string v;
-    long long n = 0;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--documents") {
-      if (!value(o.documents)) return false;
-    } else if (a == "--script") {
-      if (!value(o.script)) return false;
-      o.headless = true;
-    } else if (a == "--platform") {
-      if (!value(o.platform)) return false;
-    } else if (a == "--assets") {
-      if (!value(o.assets)) return false;
-    } else if (a == "--seed") {
-      if (!value(v)) return false;
-      if (!parseInt(v, 0, 0xFFFFFFFFll, n)) return err = "--seed wants a number from 0 to 4294967295", false;
-      o.seed = static_cast<uint32_t>(n);
-    } else if (a == "--scale") {
-      if (!value(v)) return false;
-      if (!parseInt(v, 1, 8, n)) return err = "--scale wants a number from 1 to 8", false;
-      o.scale = static_cast<int>(n);
-    } else if (a == "-h" || a == "--help") {
-      std::cout << kUsage;
-      std::exit(0);
-    } else {
-      err = "unknown option " + a;
-      return false;
-    }
-  }
-  return true;
-}
+using desktop::Options;
 
 // The built assets beside the binary (build/desktop/tovalune -> build/assets),
 // else the working folder.
@@ -123,7 +56,7 @@ bool documentsFolder(Options& o, std::string& err) {
   std::error_code ec;
   fs::create_directories(o.documents, ec);
   if (!fs::is_directory(o.documents, ec)) {
-    err = "cannot make the documents folder " + o.documents;
+    err = "cannot make the documents folder \"" + eng::printable(o.documents) + "\"";
     return false;
   }
   return true;
@@ -168,7 +101,7 @@ int runHeadless(const Options& o) {
   } else {
     std::ifstream in(o.script);
     if (!in) {
-      eng::error() << "tovalune: cannot read " << o.script;
+      eng::error() << "tovalune: cannot read \"" << eng::printable(o.script) << "\"";
       return 1;
     }
     ok = driver.run(in, err);
@@ -226,10 +159,14 @@ int runWindow(const Options& o) {
 int main(int argc, char** argv) {
   Options o;
   std::string err;
-  if (!parse(argc, argv, o, err)) {
+  if (!desktop::parseOptions(argc, argv, o, err)) {
     // The usage text ends in a line break of its own.
-    eng::error() << "tovalune: " << err << "\n" << std::string(kUsage, std::strlen(kUsage) - 1);
+    eng::error() << "tovalune: " << err << "\n" << std::string(desktop::kUsage, std::strlen(desktop::kUsage) - 1);
     return 2;
+  }
+  if (o.help) {
+    std::cout << desktop::kUsage;
+    return 0;
   }
   if (o.assets.empty()) o.assets = defaultAssets();
   if (!documentsFolder(o, err)) {

@@ -8,11 +8,16 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/printable.h"
 #include "engine/recording.h"
 
 namespace eng {
 
 namespace {
+
+// A script's word in an error message: quoted, control bytes shown, long
+// words cut.
+std::string word(const std::string& w) { return "\"" + printable(w, 64) + "\""; }
 
 std::vector<std::string> splitWords(const std::string& line) {
   std::vector<std::string> out;
@@ -196,6 +201,8 @@ bool Driver::run(std::istream& script, std::string& error) {
   int lineNo = 0;
   while (std::getline(script, line)) {
     ++lineNo;
+    // Editors that save with a byte-order mark put it before the first command.
+    if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (!runLine(line, lineNo, error)) return false;
   }
   if (script.bad()) {
@@ -219,18 +226,18 @@ bool Driver::touchCommand(const std::vector<std::string>& w, std::string& error)
   float x = 0, y = 0;
   if (w.size() == 3) {
     if (!parseFloat(w[1], x) || !parseFloat(w[2], y)) {
-      error = cmd + ": X and Y must be numbers, got \"" + w[1] + " " + w[2] + "\"";
+      error = cmd + ": X and Y must be numbers, got " + word(w[1].substr(0, 64) + " " + w[2]);
       return false;
     }
   } else if (w.size() == 2) {
     Obj o = e_.findTouchable(w[1]);
     if (!o) {
-      error = cmd + ": no touchable object named \"" + w[1] + "\"";
+      error = cmd + ": no touchable object named " + word(w[1]);
       return false;
     }
     Box b = worldBox(*o);
     if (b.empty) {
-      error = cmd + ": \"" + w[1] + "\" has no area on screen";
+      error = cmd + ": " + word(w[1]) + " has no area on screen";
       return false;
     }
     x = (b.l + b.r) / 2;
@@ -293,7 +300,8 @@ bool Driver::exec(const std::vector<std::string>& w, std::string& error) {
     if (w[1] == "dismiss") return alerts->dismiss();
     const size_t buttons = alerts->current()->buttons.size();
     if (n < 1 || static_cast<size_t>(n) > buttons) {
-      error = "alert: the open alert has no button " + w[1] + " (it has " + std::to_string(buttons) + ")";
+      error = "alert: the open alert has no button " + printable(w[1], 64) + " (it has " + std::to_string(buttons) +
+              ")";
       return false;
     }
     return alerts->press(n);
@@ -305,7 +313,7 @@ bool Driver::exec(const std::vector<std::string>& w, std::string& error) {
     }
     Web v = webByName(e_, w[1]);
     if (!v) {
-      error = "page: no web view named \"" + w[1] + "\"";
+      error = "page: no web view named " + word(w[1]);
       return false;
     }
     v->request(w[2]);
@@ -342,12 +350,12 @@ bool Driver::exec(const std::vector<std::string>& w, std::string& error) {
     }
     std::string why;
     if (!shot(w[1], why)) {
-      error = "shot: " + (why.empty() ? std::string("failed") : why);
+      error = "shot: " + (why.empty() ? std::string("failed") : printable(why, 200));
       return false;
     }
     return true;
   }
-  error = "unknown command \"" + cmd + "\"";
+  error = "unknown command " + word(cmd);
   return false;
 }
 

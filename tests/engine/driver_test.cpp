@@ -176,6 +176,51 @@ TEST_F(DriverTest, BadLinesStopWithTheirNumber) {
   EXPECT_EQ(e.clock.nowMs(), before);
 }
 
+// What a script holds comes back in its errors on one short line: control
+// bytes shown as \xNN, a long word cut.
+TEST_F(DriverTest, ErrorsShowScriptBytesSafely) {
+  struct Case {
+    std::string script, error;
+  };
+  const std::string longWord(100 * 1000, 'w');
+  const Case cases[] = {
+      {"tap \x1b[2Jdoor\n", "line 1: tap: no touchable object named \"\\x1b[2Jdoor\""},
+      {"\x07" "bell\x7f\n", "line 1: unknown command \"\\x07bell\\x7f\""},
+      {"page \x1b]0;x\x07 http://x\n", "line 1: page: no web view named \"\\x1b]0;x\\x07\""},
+      {"tap " + longWord + "\n",
+       "line 1: tap: no touchable object named \"" + std::string(64, 'w') + "... (100000 bytes)\""},
+      {"tap 1 " + longWord + "\n",
+       "line 1: tap: X and Y must be numbers, got \"1 " + std::string(62, 'w') + "... (100002 bytes)\""},
+      // A cut never splits a character: 21 three-byte characters keep 63 bytes.
+      {std::string("tap ") + [] { std::string s; for (int i = 0; i < 30; ++i) s += "扉"; return s; }() + "\n",
+       std::string("line 1: tap: no touchable object named \"") +
+           [] { std::string s; for (int i = 0; i < 21; ++i) s += "扉"; return s; }() + "... (90 bytes)\""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(run(c.script, error));
+    EXPECT_EQ(error, c.error);
+  }
+  d.shot = [](const std::string&, std::string& error) {
+    error = "cannot write \x1b[31mred.png";
+    return false;
+  };
+  std::string error;
+  EXPECT_FALSE(run("shot x\n", error));
+  EXPECT_EQ(error, "line 1: shot: cannot write \\x1b[31mred.png");
+}
+
+// A script saved with a byte-order mark runs from its first line; a mark
+// anywhere else is no command.
+TEST_F(DriverTest, ByteOrderMarkAtTheStart) {
+  std::string error;
+  EXPECT_TRUE(run("\xEF\xBB\xBFwait 100\nwait 200\n", error)) << error;
+  EXPECT_EQ(e.clock.nowMs(), 300);
+  EXPECT_TRUE(run("\xEF\xBB\xBF\n# a mark alone\n", error)) << error;
+  EXPECT_FALSE(run("wait 1\n\xEF\xBB\xBFwait 1\n", error));
+  EXPECT_EQ(error, "line 2: unknown command \"\xEF\xBB\xBFwait\"");
+}
+
 TEST_F(DriverTest, ShotHookAndForeignServices) {
   std::string got;
   d.shot = [&](const std::string& file, std::string& error) {
