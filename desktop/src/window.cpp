@@ -97,8 +97,13 @@ bool GameWindow::step(int maxWaitMs) {
   fedUnits_ = std::max(fedUnits_ + static_cast<eng::Ticks>(delta) * eng::kUnitsPerMs, e_.clock.now());
 
   if (e_.device().exitRequested) quit_ = true;
-  if (!quit_) draw();
-  return !quit_;
+  if (quit_) {
+    // Closed, killed or ended by the game: the shown view keeps its record.
+    e_.scenes.quit();
+    return false;
+  }
+  draw();
+  return true;
 }
 
 void GameWindow::draw() {

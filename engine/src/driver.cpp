@@ -199,7 +199,7 @@ Driver::Driver(Engine& e, const DriverOptions& opts) : e_(e), out_(opts.out) {}
 bool Driver::run(std::istream& script, std::string& error) {
   std::string line;
   int lineNo = 0;
-  while (std::getline(script, line)) {
+  while (!quitted_ && std::getline(script, line)) {
     ++lineNo;
     // Editors that save with a byte-order mark put it before the first command.
     if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
@@ -353,6 +353,15 @@ bool Driver::exec(const std::vector<std::string>& w, std::string& error) {
       error = "shot: " + (why.empty() ? std::string("failed") : printable(why, 200));
       return false;
     }
+    return true;
+  }
+  if (cmd == "quit") {
+    if (w.size() != 1) {
+      error = "usage: quit";
+      return false;
+    }
+    e_.scenes.quit();
+    quitted_ = true;
     return true;
   }
   error = "unknown command " + word(cmd);

@@ -74,6 +74,12 @@ void Scenes::gotoScene(const std::string& name, SceneParams params, int crossFad
   }
 }
 
+void Scenes::quit() {
+  if (quit_) return;
+  quit_ = true;
+  if (current_) current_->quit();
+}
+
 void Scenes::removeScene(const std::string& name) {
   if (leaving_ && leaving_->name == name) finishTransition();
   // The shown view cannot be discarded; every other view is gone already,

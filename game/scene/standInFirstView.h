@@ -16,6 +16,7 @@ class StandInFirstView : public eng::View {
       : file_(std::move(file)), label_(std::move(label)), mark_(std::move(mark)) {}
   void create(const eng::SceneParams& p) override;
   void exit() override;
+  void quit() override { exit(); }  // leaving only writes the record
   eng::Record record;
 
  private:

@@ -79,12 +79,24 @@ void StageView::exit() {
   leaving();
   finishRecordSteps();
   leaveFreeze();
+  writeRecord();
+  if (fadeMessageOnExit) fadeMessageOut(500);
+}
+
+// The record as exit writes it: put right by the view and with the changes
+// still due made; nothing else of leaving.
+void StageView::quit() {
+  leaving();
+  finishRecordSteps();
+  writeRecord();
+}
+
+void StageView::writeRecord() {
   if (cleared_) {
     stage.writeDefaults();
   } else {
     birdBox::setFile(stage.file, rec());
   }
-  if (fadeMessageOnExit) fadeMessageOut(500);
 }
 
 void StageView::destroy() { removeCovers(); }

@@ -99,11 +99,15 @@ class StageView : public eng::View {
   void create(const eng::SceneParams& p) final;
   void exit() final;
   void destroy() final;
+  // The app ends here: the record is written as leaving would write it, and
+  // nothing else of leaving runs.
+  void quit() final;
 
  protected:
   // The view's own build; the record is in place.
   virtual void build() = 0;
-  // Runs first when the view is left, before the record is written.
+  // Runs first when the view is left, before the record is written (also
+  // when the app ends here): puts the record right, as an item still held.
   virtual void leaving() {}
 
   const Stage& stage;
@@ -223,6 +227,7 @@ class StageView : public eng::View {
   void takeFreezeOver();
   void leaveFreeze();
   void removeCovers();
+  void writeRecord();
   std::vector<eng::Obj> zones_;
   std::vector<eng::Obj> covers_;
   eng::Obj backArrow_, firstBackground_, changedBackground_;

@@ -162,6 +162,7 @@ TEST_F(DriverTest, BadLinesStopWithTheirNumber) {
       {"page ads http://x\n", "line 1: page: no web view named \"ads\""},
       {"shot out.png\n", "line 1: shot: screenshots are not available in this run"},
       {"dump now\n", "line 1: usage: dump"},
+      {"quit now\n", "line 1: usage: quit"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -219,6 +220,23 @@ TEST_F(DriverTest, ByteOrderMarkAtTheStart) {
   EXPECT_TRUE(run("\xEF\xBB\xBF\n# a mark alone\n", error)) << error;
   EXPECT_FALSE(run("wait 1\n\xEF\xBB\xBFwait 1\n", error));
   EXPECT_EQ(error, "line 2: unknown command \"\xEF\xBB\xBFwait\"");
+}
+
+TEST_F(DriverTest, QuitEndsTheScriptThere) {
+  struct QuitView : View {
+    int* quits;
+    explicit QuitView(int* q) : quits(q) {}
+    void quit() override { ++*quits; }
+  };
+  int quits = 0;
+  e.scenes.registerView("quitting", [&quits] { return std::make_unique<QuitView>(&quits); });
+  e.scenes.gotoScene("quitting");
+  std::string error;
+  const double before = e.clock.nowMs();
+  ASSERT_TRUE(run("wait 100\n# leaves from here\nquit\nwait 1000\nbogus\n", error)) << error;
+  EXPECT_TRUE(d.quitted());
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(e.clock.nowMs(), before + 100);  // nothing after it ran, not even the bad line
 }
 
 TEST_F(DriverTest, ShotHookAndForeignServices) {

@@ -21,6 +21,7 @@ struct LoggingView : View {
   void enter(const SceneParams&) override { log->push_back(name + ":enter"); }
   void exit() override { log->push_back(name + ":exit"); }
   void destroy() override { log->push_back(name + ":destroy"); }
+  void quit() override { log->push_back(name + ":quit"); }
 };
 
 struct SceneTest : ::testing::Test {
@@ -41,6 +42,16 @@ TEST_F(SceneTest, ChangeOrderIsOldExitNewCreateNewEnterOldDestroy) {
                                            "a:destroy"}));
   EXPECT_EQ(e.scenes.currentName(), "b");
   EXPECT_EQ(e.scenes.layer->numChildren(), 1);
+}
+
+TEST_F(SceneTest, QuitReachesOnlyTheShownViewOnceAndRunsNoExit) {
+  e.scenes.gotoScene("a");
+  e.scenes.gotoScene("b", {}, 100);  // a is still fading out: it has left already
+  log.clear();
+  e.scenes.quit();
+  e.scenes.quit();  // the window closed and then a SIGTERM came
+  EXPECT_EQ(log, std::vector<std::string>{"b:quit"});
+  EXPECT_EQ(e.scenes.currentName(), "b");
 }
 
 TEST_F(SceneTest, CrossFadeDestroysTheOldViewAfterItAndBlocksTouches) {

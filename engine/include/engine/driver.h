@@ -12,6 +12,7 @@
 //   dump                    the display tree, open alerts and web views
 //   sounds                  the sounds played since the last `sounds`
 //   shot FILE               a screenshot, through the front end's hook
+//   quit                    the app ends, as when its window is closed; the script stops
 // See docs/driver.md for the output formats.
 #pragma once
 
@@ -34,13 +35,16 @@ class Driver {
   Driver(Engine& e, const DriverOptions& opts);
 
   // Runs a whole script; false with "line N: ..." on the first bad line or
-  // failed command (the rest is not run).
+  // failed command (the rest is not run). A `quit` ends it early, true.
   bool run(std::istream& script, std::string& error);
   // Runs one line (lineNo only names it in the error).
   bool runLine(const std::string& line, int lineNo, std::string& error);
 
   // Set by the front end; while unset, `shot` fails with a clear message.
   std::function<bool(const std::string& file, std::string& error)> shot;
+
+  // A `quit` ran: the app has ended and the rest of the script is not run.
+  bool quitted() const { return quitted_; }
 
   void dump(std::ostream& out) const;
   // The `sounds` listing of the plays since the last call.
@@ -51,6 +55,7 @@ class Driver {
   bool touchCommand(const std::vector<std::string>& words, std::string& error);
   Engine& e_;
   std::ostream* out_;
+  bool quitted_ = false;
 };
 
 }  // namespace eng

@@ -39,6 +39,9 @@ class View {
   virtual void enter(const SceneParams&) {}
   virtual void exit() {}
   virtual void destroy() {}
+  // The app ends while this view is shown (window closed, killed, the
+  // driver's `quit`): keep what must outlive it. No exit runs after it.
+  virtual void quit() {}
 
   // Stands until the view is left (it ends just before exit): what the view
   // leaves behind (timers, tween completions, alert callbacks) checks it.
@@ -63,6 +66,8 @@ class Scenes {
   void gotoScene(const std::string& name, SceneParams params = {}, int crossFadeMs = 0);
   // Discard a view (no-op if it does not exist).
   void removeScene(const std::string& name);
+  // The app ends: the shown view's quit() runs, once; nothing else changes.
+  void quit();
 
   // The view shown before the current one (empty at the first entry); valid
   // during the new view's create and afterwards.
@@ -85,6 +90,7 @@ class Scenes {
   std::vector<std::unique_ptr<View>> discarded_;
   Handle fade_;
   std::string previous_;
+  bool quit_ = false;
 };
 
 }  // namespace eng
