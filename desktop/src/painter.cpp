@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "desktop/platform.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -17,6 +16,8 @@ namespace {
 
 constexpr size_t kTextCacheLimit = 400;
 const eng::Color kFrameColor{200, 200, 200};
+// The house colours: walnut, cream and brass.
+const eng::Color kWalnut{59, 42, 32}, kCream{243, 230, 200}, kBrass{217, 164, 65};
 
 SDL_Color sdlColor(eng::Color c, float alpha) {
   auto clampByte = [](float v) { return static_cast<Uint8>(std::lround(std::fmin(255.f, std::fmax(0.f, v)))); };
@@ -107,6 +108,7 @@ void Painter::draw(const eng::Engine& e, const Letterbox& lb, const eng::AlertRe
                 static_cast<int>(std::lround(lb.width)), static_cast<int>(std::lround(lb.height))};
   SDL_RenderSetClipRect(r_, &clip);
   const eng::Transform screen{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY};
+  lastScale_ = lb.scale;
   if (e.root) drawNode(e, *e.root, screen, 1);
   drawWebViews(e, screen);
   if (modal) drawModal(*modal, screen);
@@ -182,19 +184,43 @@ void Painter::drawWebViews(const eng::Engine& e, const eng::Transform& t) {
   }
 }
 
+ModalLayout Painter::modalLayout(const eng::AlertRequest& a) {
+  return desktop::modalLayout(a.buttons.size(), textHeight(a.message, kModalMessageSize, kModalMessageWidth, lastScale_),
+                              !a.title.empty());
+}
+
 void Painter::drawModal(const eng::AlertRequest& a, const eng::Transform& t) {
-  const ModalLayout m = modalLayout(a.buttons.size());
-  quad(t, 0, 0, eng::kContentW, eng::kContentH, {0, 0, 0}, 0.5f);
-  quad(t, m.panel.x, m.panel.y, m.panel.w, m.panel.h, {245, 245, 245}, 1);
-  frame(t, m.panel.x, m.panel.y, m.panel.w, m.panel.h, {120, 120, 120}, 1);
-  drawText(a.title, 15, {20, 20, 20}, m.title.x, m.title.y, m.title.w, t, 1);
-  drawText(a.message, 12, {40, 40, 40}, m.message.x, m.message.y, m.message.w, t, 1);
+  const ModalLayout m = modalLayout(a);
+  auto rimmed = [&](const Box& b, eng::Color fill, eng::Color rim, float width) {
+    quad(t, b.x, b.y, b.w, b.h, rim, 1);
+    quad(t, b.x + width, b.y + width, b.w - 2 * width, b.h - 2 * width, fill, 1);
+  };
+  quad(t, 0, 0, eng::kContentW, eng::kContentH, {0, 0, 0}, 0.55f);
+  rimmed(m.panel, kCream, kBrass, 2);
+  if (!a.title.empty())
+    drawText(a.title, kModalTitleSize, kWalnut, m.title.x, m.title.y, m.title.w, t, 1, m.title.w);
+  drawText(a.message, kModalMessageSize, kWalnut, m.message.x, m.message.y, m.message.w, t, 1, m.message.w);
   for (int i = 0; i < m.buttonCount; ++i) {
+    // The first button is the one Enter presses: brass, the other walnut.
+    const bool first = i == 0;
     const Box& b = m.buttons[i];
-    quad(t, b.x, b.y, b.w, b.h, {220, 222, 230}, 1);
-    frame(t, b.x, b.y, b.w, b.h, {120, 120, 120}, 1);
-    drawText(a.buttons[static_cast<size_t>(i)], 13, {20, 20, 20}, b.x, b.y + 8, 0, t, 1, b.w);
+    rimmed(b, first ? kBrass : kWalnut, first ? kWalnut : kBrass, 1);
+    drawText(a.buttons[static_cast<size_t>(i)], kModalButtonSize, first ? kWalnut : kCream, b.x, b.y + 7, 0, t, 1,
+             b.w);
   }
+}
+
+float Painter::textHeight(const std::string& text, float fontSize, float wrapWidth, float scale) {
+  if (text.empty() || !(scale > 0)) return 0;
+  TTF_Font* font = fonts_.get(static_cast<int>(std::lround(fontSize * scale)));
+  if (!font) return 0;
+  auto measure = [font](const std::string& s) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    return static_cast<float>(w);
+  };
+  const auto lines = wrapText(text, std::max(1.f, std::round(wrapWidth * scale)), measure);
+  return static_cast<float>(lines.size()) * static_cast<float>(TTF_FontLineSkip(font)) / scale;
 }
 
 void Painter::quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,

@@ -2,26 +2,34 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <algorithm>
 
 #include "engine/engine.h"
 #include "engine/log.h"
 
 namespace desktop {
 
-ModalLayout modalLayout(size_t buttonCount) {
+ModalLayout modalLayout(size_t buttonCount, float messageHeight, bool titled) {
+  constexpr float kTitleH = 22, kGap = 10, kButtonH = 32, kMargin = 6, kMinMessage = 20;
+  const float fixed = kModalPadding + (titled ? kTitleH + kGap : 0) + kGap + kButtonH + kModalPadding;
+  const float message = std::clamp(messageHeight, kMinMessage, eng::kContentH - 2 * kMargin - fixed);
+  const float w = kModalWidth, h = fixed + message;
   ModalLayout m;
-  const float w = 320, h = 180;
   m.panel = {(eng::kContentW - w) / 2, (eng::kContentH - h) / 2, w, h};
-  m.title = {m.panel.x + 14, m.panel.y + 12, w - 28, 22};
-  m.message = {m.panel.x + 14, m.panel.y + 42, w - 28, 86};
+  float y = m.panel.y + kModalPadding;
+  if (titled) {
+    m.title = {m.panel.x + kModalPadding, y, kModalMessageWidth, kTitleH};
+    y += kTitleH + kGap;
+  }
+  m.message = {m.panel.x + kModalPadding, y, kModalMessageWidth, message};
+  y += message + kGap;
   m.buttonCount = static_cast<int>(std::min<size_t>(buttonCount, 2));
-  const float bw = 136, bh = 32, by = m.panel.y + h - bh - 12;
+  const float bw = (kModalMessageWidth - kGap) / 2;
   if (m.buttonCount == 1) {
-    m.buttons[0] = {m.panel.x + (w - bw) / 2, by, bw, bh};
+    m.buttons[0] = {m.panel.x + (w - bw) / 2, y, bw, kButtonH};
   } else if (m.buttonCount == 2) {
-    m.buttons[0] = {m.panel.x + 16, by, bw, bh};
-    m.buttons[1] = {m.panel.x + w - 16 - bw, by, bw, bh};
+    m.buttons[0] = {m.panel.x + kModalPadding, y, bw, kButtonH};
+    m.buttons[1] = {m.panel.x + w - kModalPadding - bw, y, bw, kButtonH};
   }
   return m;
 }
@@ -34,50 +42,12 @@ int modalHit(const ModalLayout& layout, float x, float y) {
 
 void SdlAlerts::show(eng::AlertRequest req) { queue_.push_back(std::move(req)); }
 
-void SdlAlerts::pump(SDL_Window* parent) {
-  while (!queue_.empty() && !inWindow_) {
-    if (!native) {
-      inWindow_ = true;
-      return;
-    }
-    const eng::AlertRequest& req = queue_.front();
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (size_t i = 0; i < req.buttons.size() && i < 2; ++i) {
-      Uint32 flags = i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
-      buttons.push_back({flags, static_cast<int>(i) + 1, req.buttons[i].c_str()});
-    }
-    SDL_MessageBoxData data{};
-    data.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    data.window = parent;
-    data.title = req.title.c_str();
-    data.message = req.message.c_str();
-    data.numbuttons = static_cast<int>(buttons.size());
-    data.buttons = buttons.data();
-    int id = -1;
-    if (SDL_ShowMessageBox(&data, &id) != 0) {
-      eng::warn() << "alerts: no native dialog (" << SDL_GetError() << "), drawing alerts in the window";
-      native = false;
-      continue;
-    }
-    eng::AlertRequest done = std::move(queue_.front());
-    queue_.pop_front();
-    if (done.callback) done.callback(id >= 1 ? std::optional<int>(id) : std::nullopt);
-  }
-}
-
 void SdlAlerts::answer(std::optional<int> button) {
-  if (!inWindow_ || queue_.empty()) return;
+  if (queue_.empty()) return;
+  if (button && (*button < 1 || static_cast<size_t>(*button) > queue_.front().buttons.size())) return;
   eng::AlertRequest done = std::move(queue_.front());
   queue_.pop_front();
-  inWindow_ = false;
   if (done.callback) done.callback(button);
-}
-
-void SdlAlerts::tap(float x, float y) {
-  const eng::AlertRequest* a = inWindow();
-  if (!a) return;
-  int hit = modalHit(modalLayout(a->buttons.size()), x, y);
-  if (hit) answer(hit);
 }
 
 void SdlLinks::openExternally(const std::string& url) {

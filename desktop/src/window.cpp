@@ -70,12 +70,6 @@ void GameWindow::run() {
 
 bool GameWindow::step(int maxWaitMs) {
   if (quit_) return false;
-  if (alerts_) {
-    const bool wasWaiting = alerts_->isOpen() && !alerts_->inWindow();
-    alerts_->pump(window_);
-    // Time spent in a native dialog is not game time.
-    if (wasWaiting && !alerts_->inWindow()) lastMs_ = SDL_GetTicks64();
-  }
   std::optional<int> wait = idleWait(e_.clock, fedUnits_);
   if (dirty_) wait = 0;
   if (maxWaitMs >= 0) wait = wait ? std::min(*wait, maxWaitMs) : maxWaitMs;
@@ -107,7 +101,8 @@ bool GameWindow::step(int maxWaitMs) {
 }
 
 void GameWindow::draw() {
-  const eng::AlertRequest* modal = alerts_ ? alerts_->inWindow() : nullptr;
+  // An alert opened in this pass is in this frame: nothing waits for input to show it.
+  const eng::AlertRequest* modal = alerts_ ? alerts_->current() : nullptr;
   const uint64_t sig = Painter::signature(e_, modal);
   if (!dirty_ && sig == drawnSig_) return;
   painter_->draw(e_, lb_, modal);
@@ -123,8 +118,8 @@ void GameWindow::pointerDown(float px, float py) {
     pointer_ = Pointer::Ignored;  // pressed in the margin
     return;
   }
-  if (alerts_ && alerts_->inWindow()) {
-    pointer_ = Pointer::Modal;
+  if (alerts_ && alerts_->current()) {
+    pointer_ = Pointer::Modal;  // the alert takes every click
     return;
   }
   // Web views lie over the game and keep their touches.
@@ -145,7 +140,10 @@ void GameWindow::pointerMove(float px, float py) {
 
 void GameWindow::pointerUp(float px, float py) {
   if (pointer_ == Pointer::Modal) {
-    if (auto p = toContent(lb_, px, py)) alerts_->tap(p->x, p->y);
+    const eng::AlertRequest* a = alerts_ ? alerts_->current() : nullptr;
+    auto p = toContent(lb_, px, py);
+    if (a && p)
+      if (int hit = modalHit(painter_->modalLayout(*a), p->x, p->y)) alerts_->answer(hit);
   } else if (pointer_ == Pointer::Mouse || pointer_ == Pointer::Finger) {
     ContentPoint p = toContentClamped(lb_, px, py);
     e_.release(p.x, p.y);
@@ -204,16 +202,19 @@ void GameWindow::handle(const SDL_Event& ev) {
       break;
     }
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
+    case SDL_KEYUP: {
       if (ev.key.repeat) break;
-      if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
-        if (alerts_ && alerts_->inWindow()) {
-          if (ev.type == SDL_KEYDOWN) alerts_->answer(std::nullopt);  // back dismisses an alert
-          break;
-        }
-        e_.key("back", ev.type == SDL_KEYDOWN ? "down" : "up");
+      const SDL_Keycode k = ev.key.keysym.sym;
+      const bool back = k == SDLK_ESCAPE || k == SDLK_AC_BACK;
+      if (alerts_ && alerts_->current()) {
+        // Enter presses the first button, back dismisses the alert.
+        if (ev.type == SDL_KEYDOWN && (k == SDLK_RETURN || k == SDLK_KP_ENTER)) alerts_->answer(1);
+        if (ev.type == SDL_KEYDOWN && back) alerts_->answer(std::nullopt);
+        break;
       }
+      if (back) e_.key("back", ev.type == SDL_KEYDOWN ? "down" : "up");
       break;
+    }
     default:
       break;
   }

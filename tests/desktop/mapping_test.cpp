@@ -64,22 +64,45 @@ TEST(AudioChannels, RepeatsAndVolume) {
   EXPECT_EQ(desktop::mixerVolume(-1), 0);
 }
 
-TEST(Alerts, InWindowAlertAnswersItsButtons) {
+TEST(Alerts, AnsweredOneAtATimeNeverFromInsideShow) {
   desktop::SdlAlerts alerts;
-  alerts.native = false;
   std::vector<std::optional<int>> answers;
-  alerts.show({"t", "m", {"yes", "no"}, [&](std::optional<int> b) { answers.push_back(b); }});
+  auto note = [&](std::optional<int> b) { answers.push_back(b); };
+  alerts.show({"t", "m", {"yes", "no"}, note});
+  alerts.show({"", "second", {"ok", "cancel"}, note});
   EXPECT_TRUE(alerts.isOpen());
   EXPECT_TRUE(answers.empty());  // never from inside show()
-  alerts.pump(nullptr);
-  ASSERT_NE(alerts.inWindow(), nullptr);
-  desktop::ModalLayout m = desktop::modalLayout(2);
-  alerts.tap(m.panel.x + 1, m.panel.y + 1);  // not on a button
-  EXPECT_TRUE(alerts.isOpen());
-  alerts.tap(m.buttons[1].x + 5, m.buttons[1].y + 5);
+  ASSERT_NE(alerts.current(), nullptr);
+  EXPECT_EQ(alerts.current()->title, "t");
+  alerts.answer(3);  // no such button: still open
+  EXPECT_TRUE(answers.empty());
+  alerts.answer(2);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0], 2);
+  ASSERT_NE(alerts.current(), nullptr);
+  EXPECT_EQ(alerts.current()->message, "second");
+  alerts.answer(std::nullopt);
+  EXPECT_EQ(answers.back(), std::nullopt);
   EXPECT_FALSE(alerts.isOpen());
+}
+
+TEST(Alerts, LayoutGrowsWithTheMessageAndStaysOnScreen) {
+  const desktop::ModalLayout shortOne = desktop::modalLayout(2, 16, true);
+  const desktop::ModalLayout eightLines = desktop::modalLayout(2, 8 * 17, true);
+  const desktop::ModalLayout endless = desktop::modalLayout(2, 5000, true);
+  const desktop::ModalLayout untitled = desktop::modalLayout(2, 16, false);
+  for (const auto* m : {&shortOne, &eightLines, &endless, &untitled}) {
+    EXPECT_GE(m->panel.y, 0);
+    EXPECT_LE(m->panel.y + m->panel.h, 320);
+    EXPECT_GE(m->buttons[0].y, m->message.y + m->message.h) << "buttons below the message";
+    EXPECT_LE(m->buttons[0].y + m->buttons[0].h, m->panel.y + m->panel.h);
+    EXPECT_LT(m->buttons[0].x + m->buttons[0].w, m->buttons[1].x);
+    EXPECT_EQ(desktop::modalHit(*m, m->buttons[1].x + 2, m->buttons[1].y + 2), 2);
+    EXPECT_EQ(desktop::modalHit(*m, m->message.x + 2, m->message.y + 2), 0);
+  }
+  EXPECT_GT(eightLines.panel.h, shortOne.panel.h);
+  EXPECT_GE(eightLines.message.h, 8 * 17);
+  EXPECT_LT(untitled.message.y, shortOne.message.y) << "no title row";
 }
 
 // Every character one unit wide.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "desktop/window.h"
 #include "engine/engine.h"
@@ -95,22 +97,132 @@ TEST_F(WindowTest, EscapeAndBackKeysAreTheBackKey) {
   EXPECT_EQ(keys, (std::vector<std::string>{"back down", "back up", "back down"}));
 }
 
-TEST_F(WindowTest, InWindowAlertTakesTheClicks) {
-  desktop::SdlAlerts alerts;
-  alerts.native = false;
-  std::optional<int> answer;
-  alerts.show({"t", "m", {"a", "b"}, [&](std::optional<int> b) { answer = b; }});
-  desktop::GameWindow win(e, &alerts, ".");
+// The game under test with the desktop's own alerts: a black screen whose
+// release opens an alert, as the title's exit button does.
+class AlertWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    eng::Services svc;
+    auto a = std::make_unique<desktop::SdlAlerts>();
+    alerts = a.get();
+    svc.alerts = std::move(a);
+    game = std::make_unique<eng::Engine>(std::move(svc));
+    game->addKeyListener([this](const std::string& k, const std::string& phase) {
+      keys.push_back(k + " " + phase);
+      return true;
+    });
+    auto screen = eng::newRect(480, 320, {0, 0, 0});
+    screen->setAnchor(eng::Anchor::TopLeft);
+    screen->onTouch = [this](const eng::TouchEvent& ev) {
+      ++touchesUnder;
+      if (ev.phase == eng::Phase::Ended)
+        eng::E().alerts().show({"EXIT", "ゲームを終了します", {"YES", "CANCEL"},
+                                [this](std::optional<int> b) { answers.push_back(b); }});
+      return true;
+    };
+  }
+  void TearDown() override { game.reset(); }
+
+  // The colour at a content point of the last presented frame (window of 480 x 320).
+  SDL_Color at(desktop::GameWindow& win, float x, float y) {
+    SDL_Renderer* r = SDL_GetRenderer(win.window());
+    Uint32 px = 0;
+    SDL_Rect one{static_cast<int>(x), static_cast<int>(y), 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &px, 4), 0) << SDL_GetError();
+    SDL_Color c;
+    std::memcpy(&c, &px, 4);
+    return c;
+  }
+  void click(float x, float y) {
+    mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(x), static_cast<int>(y));
+    mouse(SDL_MOUSEBUTTONUP, static_cast<int>(x), static_cast<int>(y));
+  }
+
+  desktop::SdlAlerts* alerts = nullptr;
+  std::unique_ptr<eng::Engine> game;
+  std::vector<std::optional<int>> answers;
+  int touchesUnder = 0;
+};
+
+TEST_F(AlertWindowTest, DrawnInThePassThatOpensItWithoutWaitingForInput) {
+  desktop::GameWindow win(*game, alerts, ".");
   std::string err;
   ASSERT_TRUE(win.open(err, 480, 320)) << err;
   win.step(0);
-  ASSERT_NE(alerts.inWindow(), nullptr);
-  const desktop::Box b = desktop::modalLayout(2).buttons[0];
-  mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(b.x + 4), static_cast<int>(b.y + 4));
-  mouse(SDL_MOUSEBUTTONUP, static_cast<int>(b.x + 4), static_cast<int>(b.y + 4));
+  const int before = win.framesPresented();
+  EXPECT_EQ(at(win, 240, 160).r, 0);
+  click(240, 160);
+  win.step(0);  // the click that opens it, and nothing after
+  ASSERT_NE(alerts->current(), nullptr);
+  EXPECT_EQ(win.framesPresented(), before + 1);
+  desktop::Painter probe(SDL_GetRenderer(win.window()), ".");
+  const desktop::ModalLayout m = probe.modalLayout(*alerts->current());
+  // The panel's cream, on the black game, in that very frame.
+  const SDL_Color panel = at(win, m.panel.x + 6, m.message.y + m.message.h + 2);
+  EXPECT_GT(panel.r, 200);
+  EXPECT_GT(panel.g, 190);
+  EXPECT_LT(std::abs(panel.r - 243) + std::abs(panel.g - 230) + std::abs(panel.b - 200), 30);
+  // Idle with it open: nothing more to draw, nothing waits for a nudge.
   win.step(0);
-  EXPECT_EQ(answer, 1);
-  EXPECT_TRUE(touches.empty()) << "the game under the alert got no touch";
+  EXPECT_EQ(win.framesPresented(), before + 1);
+}
+
+TEST_F(AlertWindowTest, ClickEnterAndEscapeAnswerIt) {
+  desktop::GameWindow win(*game, alerts, ".");
+  std::string err;
+  ASSERT_TRUE(win.open(err, 480, 320)) << err;
+  desktop::Painter probe(SDL_GetRenderer(win.window()), ".");
+  const int heard = [&] {
+    click(240, 160);
+    win.step(0);
+    return touchesUnder;
+  }();
+  ASSERT_TRUE(alerts->isOpen());
+  const desktop::ModalLayout m = probe.modalLayout(*alerts->current());
+  click(m.message.x + 3, m.message.y + 3);  // not a button: it stays
+  win.step(0);
+  EXPECT_TRUE(alerts->isOpen());
+  click(m.buttons[1].x + 5, m.buttons[1].y + 5);
+  win.step(0);
+  EXPECT_EQ(answers, (std::vector<std::optional<int>>{2}));
+  EXPECT_EQ(touchesUnder, heard) << "the game under the alert got no touch";
+
+  click(240, 160);
+  win.step(0);
+  keyEvent(SDL_KEYDOWN, SDLK_RETURN);
+  keyEvent(SDL_KEYUP, SDLK_RETURN);
+  win.step(0);
+  EXPECT_EQ(answers.back(), 1);
+
+  click(240, 160);
+  win.step(0);
+  keyEvent(SDL_KEYDOWN, SDLK_ESCAPE);
+  win.step(0);
+  EXPECT_EQ(answers.back(), std::nullopt);
+  EXPECT_EQ(answers.size(), 3u);
+  EXPECT_FALSE(alerts->isOpen());
+  EXPECT_TRUE(keys.empty()) << "Escape on an alert is not the game's back key";
+}
+
+TEST_F(WindowTest, ClosingTheWindowTellsTheShownView) {
+  struct Shown : eng::View {
+    int* quits;
+    explicit Shown(int* q) : quits(q) {}
+    void quit() override { ++*quits; }
+  };
+  int quits = 0;
+  e.scenes.registerView("shown", [&quits] { return std::make_unique<Shown>(&quits); });
+  e.scenes.gotoScene("shown");
+  desktop::GameWindow win(e, nullptr, ".");
+  std::string err;
+  ASSERT_TRUE(win.open(err)) << err;
+  EXPECT_TRUE(win.step(0));
+  SDL_Event ev{};
+  ev.type = SDL_QUIT;
+  SDL_PushEvent(&ev);
+  EXPECT_FALSE(win.step(0));
+  EXPECT_EQ(quits, 1);
 }
 
 TEST(IdleWait, SleepsUntilTheClockHasWork) {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "desktop/letterbox.h"
+#include "desktop/platform.h"
 #include "desktop/text.h"
 #include "engine/engine.h"
 
@@ -33,6 +34,10 @@ class Painter {
 
   // Changes whenever anything drawn would change (for skipping idle frames).
   static uint64_t signature(const eng::Engine& e, const eng::AlertRequest* modal = nullptr);
+
+  // Where the alert's parts lie as this painter draws it (its message
+  // measured with the game's font at the last drawn scale).
+  ModalLayout modalLayout(const eng::AlertRequest& a);
 
   // Picture files that could not be loaded (each logged once).
   const std::set<std::string>& missing() const { return missing_; }
@@ -68,6 +73,8 @@ class Painter {
   const Tex* picture(const std::string& file);  // null when missing
   bool pictureExists(const std::string& file);
   const Tex* textTexture(const std::string& text, int px, int wrapPx);
+  // Height in content units of the text wrapped at wrapWidth, at the given scale.
+  float textHeight(const std::string& text, float fontSize, float wrapWidth, float scale);
 
   SDL_Renderer* r_;
   std::string root_;
@@ -75,6 +82,7 @@ class Painter {
   std::unordered_map<std::string, Tex> pictures_;
   std::set<std::string> missing_;
   std::map<TextKey, Tex> texts_;
+  float lastScale_ = 1;
 };
 
 // Renders headless: a software renderer over an offscreen surface of

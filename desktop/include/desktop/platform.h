@@ -7,8 +7,6 @@
 
 #include "engine/services.h"
 
-struct SDL_Window;
-
 namespace desktop {
 
 struct Box {
@@ -16,39 +14,38 @@ struct Box {
   bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
 
-// Where the in-window alert lays its parts (content units).
+// Where the in-window alert lays its parts (content units): a title row when
+// there is a title, the message block of the given height (kept to what the
+// screen holds), then the buttons.
 struct ModalLayout {
   Box panel, title, message;
   Box buttons[2];
   int buttonCount = 0;
 };
-ModalLayout modalLayout(size_t buttonCount);
+inline constexpr float kModalWidth = 400, kModalPadding = 16;
+inline constexpr float kModalMessageWidth = kModalWidth - 2 * kModalPadding;
+inline constexpr float kModalTitleSize = 15, kModalMessageSize = 12, kModalButtonSize = 13;
+ModalLayout modalLayout(size_t buttonCount, float messageHeight, bool titled);
 // The button (1 or 2) under the point, or 0.
 int modalHit(const ModalLayout& layout, float x, float y);
 
-// Alerts as native dialogs; where none can be shown (no display, no dialog
-// support), drawn inside the window. The answer comes from the window loop,
-// never from inside show(), so the caller finishes what it was doing first.
+// The game's alerts, drawn inside the window with the game's own font (a
+// desktop's native dialog may have no Japanese glyphs, and it stops the
+// loop), answered by a click on a button, Enter (the first button) or Escape
+// (dismissed, as the back key dismisses a phone's). The answer comes from the
+// window loop, never from inside show(), so the caller finishes what it was
+// doing first; the loop draws an alert in the pass in which it opens.
 class SdlAlerts : public eng::Alerts {
  public:
   void show(eng::AlertRequest req) override;
   bool isOpen() const override { return !queue_.empty(); }
-
-  // Shows what is waiting: native dialogs are answered here (they block);
-  // otherwise the oldest alert becomes the in-window one.
-  void pump(SDL_Window* parent);
-  // The alert drawn in the window, if any.
-  const eng::AlertRequest* inWindow() const { return inWindow_ && !queue_.empty() ? &queue_.front() : nullptr; }
-  // Answers the in-window alert (a button, or nothing for a dismissal).
+  // The alert shown: the oldest one open.
+  const eng::AlertRequest* current() const { return queue_.empty() ? nullptr : &queue_.front(); }
+  // Answers it with a button, or nothing for a dismissal; the next one shows.
   void answer(std::optional<int> button);
-  // A tap on the in-window alert (content units); the alert takes every tap.
-  void tap(float x, float y);
-
-  bool native = true;  // try native dialogs first
 
  private:
   std::deque<eng::AlertRequest> queue_;
-  bool inWindow_ = false;
 };
 
 class SdlLinks : public eng::Links {
