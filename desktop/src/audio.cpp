@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,12 @@
 #include "engine/log.h"
 
 namespace desktop {
+
+namespace {
+// The sound library's own error lines (eight of them without a sound card)
+// say nothing a player can use; the game says in one line what happened.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
 
 int mixerChannel(int gameChannel) {
   if (!eng::Audio::validChannel(gameChannel)) return -1;
@@ -23,6 +30,7 @@ int mixerVolume(float volume) {
 }
 
 SdlAudio::SdlAudio(std::string assetRoot) : root_(std::move(assetRoot)) {
+  snd_lib_error_set_handler(quietAlsa);
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       eng::warn() << "audio: no audio device (" << SDL_GetError() << "), running silent";
