@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "desktop/audio.h"
 #include "desktop/letterbox.h"
@@ -122,6 +129,44 @@ TEST(Wrap, NeverBreaksBeforeClosingPunctuation) {
   EXPECT_EQ(desktop::wrapText("あ。い", 1, countGlyphs), (V{"あ。", "い"}));
   EXPECT_EQ(desktop::wrapText("hello world foo", 11, countGlyphs), (V{"hello world", "foo"}));
   EXPECT_EQ(desktop::wrapText("一行目\n二行目", 0, countGlyphs), (V{"一行目", "二行目"}));
+}
+
+}  // namespace
+
+namespace {
+
+// What a piece of code writes to the process's standard error (fd 2, where
+// C libraries write too).
+std::string stderrOf(const std::function<void()>& fn) {
+  std::fflush(stderr);
+  char path[] = "/tmp/tovalune-stderr-XXXXXX";
+  const int fd = ::mkstemp(path);
+  const int saved = ::dup(2);
+  ::dup2(fd, 2);
+  fn();
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  ::close(fd);
+  ::unlink(path);
+  return text.str();
+}
+
+TEST(Audio, WithoutASoundCardOnlyTheGamesOwnLine) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  std::string said;
+  const std::string err = stderrOf([&] {
+    desktop::SdlAudio audio(".");
+    said = audio.open() ? "open" : "silent";
+  });
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+  if (said == "silent") {
+    EXPECT_NE(err.find("audio: "), std::string::npos) << err;
+  }
 }
 
 }  // namespace
