@@ -21,6 +21,44 @@
 
 namespace eng {
 
+namespace {
+
+bool control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+}  // namespace
+
+std::string urlScheme(const std::string& url) {
+  auto colon = url.find(':');
+  if (colon == std::string::npos || colon == 0) return {};
+  std::string scheme = url.substr(0, colon);
+  if (!std::isalpha(static_cast<unsigned char>(scheme[0]))) return {};
+  for (char& c : scheme) {
+    const auto u = static_cast<unsigned char>(c);
+    if (!std::isalnum(u) && c != '+' && c != '-' && c != '.') return {};
+    c = static_cast<char>(std::tolower(u));
+  }
+  return scheme;
+}
+
+std::string packagedFile(const std::string& address) { return address.substr(0, address.find_first_of("?#")); }
+
+PageKind pageKind(const std::string& address) {
+  if (address.empty() || std::any_of(address.begin(), address.end(), control)) return PageKind::Refused;
+  const std::string scheme = urlScheme(address);
+  if (scheme == "http" || scheme == "https") {
+    const auto rest = address.find("://");
+    const bool host = rest == scheme.size() && address.size() > rest + 3 && address.find(' ') == std::string::npos;
+    return host ? PageKind::Remote : PageKind::Refused;
+  }
+  if (!scheme.empty()) return PageKind::Refused;
+  const std::string file = packagedFile(address);
+  const std::string folder = "html/";
+  if (file.compare(0, folder.size(), folder) != 0 || file.size() == folder.size() || file.back() == '/' ||
+      file.find("..") != std::string::npos || file.find('\\') != std::string::npos)
+    return PageKind::Refused;
+  return PageKind::Packaged;
+}
+
 void WebView::request(const std::string& address) {
   if (removed) return;
   // The listener may remove the view and drop the last handle to it, or
@@ -29,28 +67,26 @@ void WebView::request(const std::string& address) {
   const std::string addr = address;
   requests.push_back(addr);
   PageRequestListener listener = onRequest;
-  if (!listener || listener(addr)) {
-    if (!removed) url = addr;
+  if (listener && !listener(addr)) return;
+  if (removed) return;
+  if (pageKind(addr) == PageKind::Refused) {
+    warn() << "web: refused to load \"" << printable(addr) << "\" in " << (name.empty() ? "a web view" : name);
+    return;
   }
+  url = addr;
 }
 
 bool Links::allowedScheme(const std::string& url) {
-  auto colon = url.find(':');
-  if (colon == std::string::npos || colon == 0) return false;
-  std::string scheme = url.substr(0, colon);
-  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string scheme = urlScheme(url);
   return scheme == "http" || scheme == "https" || scheme == "market" || scheme == "mailto";
 }
 
 bool Links::open(const std::string& url) {
-  const bool control = std::any_of(url.begin(), url.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-  });
   if (url.size() > kMaxAddress) {
     warn() << "links: refused to open \"" << printable(url) << "\": too long to open";
     return false;
   }
-  if (control || !allowedScheme(url)) {
+  if (std::any_of(url.begin(), url.end(), control) || !allowedScheme(url)) {
     warn() << "links: refused to open \"" << printable(url) << "\"";
     return false;
   }

@@ -1,7 +1,5 @@
 #include "lib/setAd.h"
 
-#include <cctype>
-
 #include "config.h"
 
 namespace game {
@@ -32,19 +30,6 @@ void showAt(Slot s, const AdPlace& p) {
 }
 
 }  // namespace
-
-std::string urlScheme(const std::string& url) {
-  auto colon = url.find(':');
-  if (colon == std::string::npos || colon == 0) return {};
-  std::string scheme = url.substr(0, colon);
-  if (!std::isalpha(static_cast<unsigned char>(scheme[0]))) return {};
-  for (char& c : scheme) {
-    const auto u = static_cast<unsigned char>(c);
-    if (!std::isalnum(u) && c != '+' && c != '-' && c != '.') return {};
-    c = static_cast<char>(std::tolower(u));
-  }
-  return scheme;
-}
 
 bool adPageRequest(const std::string& url) {
   if (url.find("qmTrans") != std::string::npos) return true;  // the house page itself

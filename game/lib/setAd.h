@@ -20,11 +20,11 @@ void hideMultiIconAd();
 void showMultiIconAd();
 
 // The page-request rule of the three views: true loads the address in its
-// view; an address to leave the app by is opened outside and the views are
-// built anew (false).
+// view (where the view takes only packaged pages and http(s) addresses,
+// eng::pageKind); an address to leave the app by is opened outside and the
+// views are built anew (false).
 bool adPageRequest(const std::string& url);
-// The address's scheme, lower-cased ("" when it has none).
-std::string urlScheme(const std::string& url);
+using eng::urlScheme;
 
 // Packaged pages.
 inline constexpr const char* kBannerPages[3] = {"html/android/nendAd.html", "html/android/iMobileAd.html",

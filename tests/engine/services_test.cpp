@@ -186,6 +186,47 @@ TEST(WebViews, ListenerDecidesAndMayRemoveItsOwnView) {
   EXPECT_FALSE(web.sendRequest("banner", "http://a"));
 }
 
+TEST(WebViews, OnlyPackagedPagesAndWebAddressesLoad) {
+  struct Case {
+    const char* address;
+    PageKind kind;
+  };
+  const Case cases[] = {
+      {"html/iMobileAdIcon.html", PageKind::Packaged},
+      {"html/android/nendAd.html?from=1#top", PageKind::Packaged},
+      {"https://brellowcraft.example/bbs/a.html", PageKind::Remote},
+      {"HTTP://example.com", PageKind::Remote},
+      {"http://", PageKind::Refused},
+      {"https:example.com", PageKind::Refused},
+      {"http://a b", PageKind::Refused},
+      {"file:///etc/passwd", PageKind::Refused},
+      {"javascript:alert(1)", PageKind::Refused},
+      {"data:text/html,x", PageKind::Refused},
+      {"intent://x#Intent;end", PageKind::Refused},
+      {"market://details?id=x", PageKind::Refused},
+      {"about:blank", PageKind::Refused},
+      {"/etc/passwd", PageKind::Refused},
+      {"html/../../../etc/passwd", PageKind::Refused},
+      {"html/android/../../img/x.png", PageKind::Refused},
+      {"html\\..\\x", PageKind::Refused},
+      {"html/", PageKind::Refused},
+      {"html/dir/", PageKind::Refused},
+      {"img/opening.jpg", PageKind::Refused},
+      {"htmlx/a.html", PageKind::Refused},
+      {"html/a\n.html", PageKind::Refused},
+      {"", PageKind::Refused},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pageKind(c.address), c.kind) << c.address;
+  EXPECT_EQ(packagedFile("html/a.html?x=1#y"), "html/a.html");
+
+  Engine e;
+  Web v = e.web().create(0, 0, 10, 10);
+  v->request("html/iMobileAdIcon.html");
+  v->request("file:///etc/passwd");  // the listener (none here) would load anything
+  EXPECT_EQ(v->url, "html/iMobileAdIcon.html");
+  EXPECT_EQ(v->requests.size(), 2u);
+}
+
 TEST(WebViews, PlaceOrderAndRequests) {
   Engine e;
   auto& web = static_cast<RecordingWebViews&>(e.web());

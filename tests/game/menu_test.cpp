@@ -198,6 +198,14 @@ TEST_F(MenuTest, ChoosingABoardShowsItsPageAndTheBanner) {
   ASSERT_TRUE(h.web().sendRequest("bbsWeb", "https://bbs.example/thread/2"));
   EXPECT_EQ(board->url, "https://bbs.example/thread/2");
   EXPECT_TRUE(h.links().opened.empty());
+  // Nothing but web pages and the game's own pages: no file of the machine, no script.
+  for (const char* away : {"html/../../../etc/passwd", "/etc/passwd", "file:///etc/passwd", "javascript:history.back()",
+                           "data:text/html;base64,PGI+eDwvYj4=", "intent://x#Intent;end"}) {
+    ASSERT_TRUE(h.web().sendRequest("bbsWeb", away));
+    EXPECT_EQ(board->url, "https://bbs.example/thread/2") << away;
+    EXPECT_EQ(h.takeWarnings(), std::vector<std::string>{"web: refused to load \"" + std::string(away) + "\" in bbsWeb"});
+  }
+  EXPECT_TRUE(h.links().opened.empty());
 
   ASSERT_TRUE(h.tapName("menuBoard"));
   EXPECT_EQ(menu().boardState(), Board::Closed);

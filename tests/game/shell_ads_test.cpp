@@ -123,9 +123,16 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ShellAdLayouts,
                                            LayoutCase{"inGame", {false, true, false}}),
                          [](const auto& info) { return std::string(info.param.adScene); });
 
+// What becomes of a page request in an advert view.
+enum class Outcome {
+  Leaves,   // opened outside the app, views built anew
+  Loads,    // shown in its view
+  Refused,  // neither: the view keeps its page
+};
+
 struct RequestCase {
   const char* url;
-  bool leaves;  // opened outside the app, views built anew
+  Outcome outcome;
 };
 
 class ShellAdRequests : public ::testing::TestWithParam<RequestCase> {};
@@ -136,32 +143,52 @@ TEST_P(ShellAdRequests, PageRequestRule) {
   game::showIconAd();
   const eng::Web icon = G().webAdView[1];
   icon->request(GetParam().url);
-  if (GetParam().leaves) {
-    EXPECT_EQ(h.links().opened, (std::vector<std::string>{GetParam().url}));
-    EXPECT_TRUE(icon->removed);
-    EXPECT_NE(G().webAdView[1], icon);
-    EXPECT_EQ(G().webAdView[1]->url, "html/iMobileAdIcon.html");  // its first page again
-    EXPECT_EQ(shown(), (Shown{false, true, false}));
-  } else {
-    EXPECT_TRUE(h.links().opened.empty());
-    EXPECT_EQ(G().webAdView[1], icon);
-    EXPECT_EQ(icon->url, GetParam().url);  // loads in its view
+  switch (GetParam().outcome) {
+    case Outcome::Leaves:
+      EXPECT_EQ(h.links().opened, (std::vector<std::string>{GetParam().url}));
+      EXPECT_TRUE(icon->removed);
+      EXPECT_NE(G().webAdView[1], icon);
+      EXPECT_EQ(G().webAdView[1]->url, "html/iMobileAdIcon.html");  // its first page again
+      EXPECT_EQ(shown(), (Shown{false, true, false}));
+      break;
+    case Outcome::Loads:
+      EXPECT_TRUE(h.links().opened.empty());
+      EXPECT_EQ(G().webAdView[1], icon);
+      EXPECT_EQ(icon->url, GetParam().url);  // loads in its view
+      break;
+    case Outcome::Refused:
+      EXPECT_EQ(h.takeWarnings(), std::vector<std::string>{"web: refused to load \"" + std::string(GetParam().url) +
+                                                           "\" in iconAd"});
+      EXPECT_TRUE(h.links().opened.empty());
+      EXPECT_EQ(G().webAdView[1], icon);
+      EXPECT_FALSE(icon->removed);
+      EXPECT_EQ(icon->url, "html/iMobileAdIcon.html");
+      break;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Urls, ShellAdRequests,
-    ::testing::Values(RequestCase{"http://advertiser.example/landing", true},
-                      RequestCase{"HTTP://advertiser.example/", true},
-                      RequestCase{"market://details?id=com.example.other", true},
-                      RequestCase{"mailto:support@brellowcraft.example", true},
-                      RequestCase{"https://secure.example/page", false},
-                      RequestCase{"http://brellowcraft.example/devAd/qmTrans_tovalune_and_ja.html", false},
-                      RequestCase{"https://brellowcraft.example/devAd/qmTrans_next.html", false},
-                      RequestCase{"html/iMobileAdIcon.html", false},
-                      RequestCase{"https://tracker.example/?next=http://elsewhere.example", false},
-                      RequestCase{"file:///data/http:/x", false},
-                      RequestCase{"about:blank#market:", false}),
+    ::testing::Values(RequestCase{"http://advertiser.example/landing", Outcome::Leaves},
+                      RequestCase{"HTTP://advertiser.example/", Outcome::Leaves},
+                      RequestCase{"market://details?id=com.example.other", Outcome::Leaves},
+                      RequestCase{"mailto:support@brellowcraft.example", Outcome::Leaves},
+                      RequestCase{"https://secure.example/page", Outcome::Loads},
+                      RequestCase{"http://brellowcraft.example/devAd/qmTrans_tovalune_and_ja.html", Outcome::Loads},
+                      RequestCase{"https://brellowcraft.example/devAd/qmTrans_next.html", Outcome::Loads},
+                      RequestCase{"html/iMobileAdIcon.html", Outcome::Loads},
+                      RequestCase{"html/android/nendAd.html#top", Outcome::Loads},
+                      RequestCase{"https://tracker.example/?next=http://elsewhere.example", Outcome::Loads},
+                      // Nothing else loads in a view, whatever it names.
+                      RequestCase{"file:///data/http:/x", Outcome::Refused},
+                      RequestCase{"about:blank#market:", Outcome::Refused},
+                      RequestCase{"javascript:alert(1)", Outcome::Refused},
+                      RequestCase{"data:text/html,<b>x</b>", Outcome::Refused},
+                      RequestCase{"intent://scan/#Intent;scheme=zxing;end", Outcome::Refused},
+                      RequestCase{"html/../../../etc/passwd", Outcome::Refused},
+                      RequestCase{"/etc/passwd", Outcome::Refused},
+                      RequestCase{"img/opening.jpg", Outcome::Refused},
+                      RequestCase{"file:///etc/passwd#qmTrans", Outcome::Refused}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ShellAds, SchemeIsParsed) {

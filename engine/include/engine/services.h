@@ -50,8 +50,22 @@ class Alerts {
   virtual bool isOpen() const = 0;
 };
 
+// The address's scheme, lower-cased ("" when it has none, as a path has not).
+std::string urlScheme(const std::string& url);
+
+// What a web view may show: a page of the asset tree's "html/" folder
+// ("html/..." without a scheme, "..", backslashes or control characters) or
+// an http(s) address. Nothing else ("file:", "javascript:", "data:",
+// "intent:", absolute paths, a way out of "html/") ever loads in a view.
+enum class PageKind { Refused, Packaged, Remote };
+PageKind pageKind(const std::string& address);
+// A packaged page's file in the asset tree: the address without its
+// "?query" and "#fragment".
+std::string packagedFile(const std::string& address);
+
 // A web view laid over everything. The request listener sees each page
-// request (the address) and answers whether it should load in the view.
+// request (the address) and answers whether it should load in the view; only
+// what pageKind() allows loads, anything else is refused with a warning.
 using PageRequestListener = std::function<bool(const std::string& url)>;
 
 class WebView : public std::enable_shared_from_this<WebView> {
