@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -76,6 +77,7 @@ Painter::Painter(SDL_Renderer* renderer, std::string assetRoot) : r_(renderer), 
 }
 
 Painter::~Painter() {
+  for (auto& [v, p] : pages_) dropPage(p);
   for (auto& [k, t] : pictures_)
     if (t.tex) SDL_DestroyTexture(t.tex);
   for (auto& [k, t] : texts_)
@@ -174,13 +176,60 @@ void Painter::drawText(const std::string& text, float fontSize, eng::Color color
   quad(t, left, top, w, h, color, alpha, tex->tex);
 }
 
+void Painter::dropPage(PageEntry& p) {
+  if (p.tex) SDL_DestroyTexture(p.tex);
+  p.tex = nullptr;
+  p.page.reset();
+}
+
+Painter::PageEntry* Painter::pageEntry(const eng::Web& view) {
+  if (!view || view->removed || view->url.empty()) return nullptr;
+  PageEntry& p = pages_[view.get()];
+  if (p.view.lock() != view || p.url != view->url || p.w != view->width || p.h != view->height ||
+      p.scale != lastScale_) {
+    dropPage(p);
+    p.view = view;
+    p.url = view->url;
+    p.w = view->width, p.h = view->height, p.scale = lastScale_;
+    p.page = std::make_unique<WebPage>(root_, fonts_, p.url, p.w, p.h, p.scale);
+  }
+  return &p;
+}
+
+WebPage* Painter::page(const eng::Web& view) {
+  PageEntry* p = pageEntry(view);
+  return p ? p->page.get() : nullptr;
+}
+
+PageClick Painter::clickPage(const eng::Web& view, float x, float y) {
+  WebPage* p = page(view);
+  return p ? p->click(x - view->left, y - view->top) : PageClick{};
+}
+
 void Painter::drawWebViews(const eng::Engine& e, const eng::Transform& t) {
-  for (const auto& w : const_cast<eng::Engine&>(e).web().all()) {
+  const auto views = const_cast<eng::Engine&>(e).web().all();
+  // Pages of views that went away go with them.
+  for (auto it = pages_.begin(); it != pages_.end();) {
+    auto v = it->second.view.lock();
+    if (!v || v->removed || std::find(views.begin(), views.end(), v) == views.end()) {
+      dropPage(it->second);
+      it = pages_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const auto& w : views) {
     if (!w || w->removed) continue;
-    quad(t, w->left, w->top, w->width, w->height, {60, 60, 70}, 0.35f);
-    frame(t, w->left, w->top, w->width, w->height, kFrameColor, 1);
-    drawText(w->url.empty() ? std::string("(blank)") : w->url, 9, {230, 230, 230}, w->left + 3, w->top + 3,
-             std::max(0.f, w->width - 6), t, 1);
+    // Parked out of sight (a hidden advert): nothing to draw.
+    if (w->left >= eng::kContentW || w->top >= eng::kContentH || w->left + w->width <= 0 || w->top + w->height <= 0)
+      continue;
+    PageEntry* p = pageEntry(w);
+    if (!p || !p->page || !p->page->surface()) continue;
+    if (!p->tex) {
+      p->tex = SDL_CreateTextureFromSurface(r_, p->page->surface());
+      if (p->tex) SDL_SetTextureBlendMode(p->tex, SDL_BLENDMODE_BLEND);
+    }
+    if (p->tex) quad(t, w->left, w->top, w->width, w->height, {255, 255, 255}, 1, p->tex);
   }
 }
 
@@ -253,14 +302,26 @@ void Painter::frame(const eng::Transform& t, float left, float top, float w, flo
   SDL_RenderDrawLinesF(r_, pts, 5);
 }
 
+std::string assetFile(const std::string& root, const std::string& file) {
+  return root.empty() || root == "." ? file : root + "/" + file;
+}
+
+bool pictureExists(const std::string& root, const std::string& file) {
+  SDL_RWops* rw = SDL_RWFromFile(assetFile(root, file).c_str(), "rb");
+  if (rw) SDL_RWclose(rw);
+  return rw != nullptr;
+}
+
+SDL_Surface* loadPicture(const std::string& root, const std::string& file) {
+  SDL_Surface* s = IMG_Load(assetFile(root, file).c_str());
+  if (!s) eng::warn() << "picture: cannot load " << assetFile(root, file) << " (" << IMG_GetError() << ")";
+  return s;
+}
+
 bool Painter::pictureExists(const std::string& file) {
   auto it = pictures_.find(file);
   if (it != pictures_.end()) return it->second.tex != nullptr;
-  const std::string full = root_.empty() || root_ == "." ? file : root_ + "/" + file;
-  if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
-    SDL_RWclose(rw);
-    return true;
-  }
+  if (desktop::pictureExists(root_, file)) return true;
   pictures_[file] = Tex{};  // remembered as absent, without a warning
   return false;
 }
@@ -268,19 +329,15 @@ bool Painter::pictureExists(const std::string& file) {
 const Painter::Tex* Painter::picture(const std::string& file) {
   auto it = pictures_.find(file);
   if (it != pictures_.end() && (it->second.tex || missing_.count(file))) return it->second.tex ? &it->second : nullptr;
-  const std::string full = root_.empty() || root_ == "." ? file : root_ + "/" + file;
   Tex t;
-  if (SDL_Surface* s = IMG_Load(full.c_str())) {
+  if (SDL_Surface* s = loadPicture(root_, file)) {
     t.tex = SDL_CreateTextureFromSurface(r_, s);
     t.w = s->w;
     t.h = s->h;
     SDL_FreeSurface(s);
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
   }
-  if (!t.tex) {
-    missing_.insert(file);
-    eng::warn() << "picture: cannot load " << full << " (" << IMG_GetError() << ")";
-  }
+  if (!t.tex) missing_.insert(file);
   pictures_[file] = t;
   return t.tex ? &pictures_[file] : nullptr;
 }

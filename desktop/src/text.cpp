@@ -150,9 +150,9 @@ Fonts::~Fonts() {
   if (ownsTtf_) TTF_Quit();
 }
 
-TTF_Font* Fonts::get(int pixelSize) {
+TTF_Font* Fonts::get(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 1, 400);
-  auto it = open_.find(pixelSize);
+  auto it = open_.find({pixelSize, bold});
   if (it != open_.end()) return it->second;
   TTF_Font* f = nullptr;
   if (file_) {
@@ -162,7 +162,8 @@ TTF_Font* Fonts::get(int pixelSize) {
     eng::warn() << "text: no font found, texts are not drawn";
   }
   if (!f) warned_ = true;
-  open_[pixelSize] = f;
+  if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  open_[{pixelSize, bold}] = f;
   return f;
 }
 

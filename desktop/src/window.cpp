@@ -122,13 +122,12 @@ void GameWindow::pointerDown(float px, float py) {
     pointer_ = Pointer::Modal;  // the alert takes every click
     return;
   }
-  // Web views lie over the game and keep their touches.
-  for (const auto& w : e_.web().all())
-    if (w && !w->removed && p->x >= w->left && p->y >= w->top && p->x < w->left + w->width &&
-        p->y < w->top + w->height) {
-      pointer_ = Pointer::Ignored;
-      return;
-    }
+  // Web views lie over the game and keep their touches: a click there is the page's.
+  if (eng::Web w = e_.webViewAt(p->x, p->y)) {
+    pointer_ = Pointer::Web;
+    pressedWeb_ = w;
+    return;
+  }
   e_.press(p->x, p->y);
 }
 
@@ -139,7 +138,13 @@ void GameWindow::pointerMove(float px, float py) {
 }
 
 void GameWindow::pointerUp(float px, float py) {
-  if (pointer_ == Pointer::Modal) {
+  if (pointer_ == Pointer::Web) {
+    // A click on a page: its link, or the notice's button.
+    const eng::Web w = pressedWeb_.lock();
+    auto p = toContent(lb_, px, py);
+    if (w && p && e_.webViewAt(p->x, p->y) == w) follow(e_, w, painter_->clickPage(w, p->x, p->y));
+    pressedWeb_.reset();
+  } else if (pointer_ == Pointer::Modal) {
     const eng::AlertRequest* a = alerts_ ? alerts_->current() : nullptr;
     auto p = toContent(lb_, px, py);
     if (a && p)

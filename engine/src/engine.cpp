@@ -48,7 +48,10 @@ Engine& Engine::current() {
 bool Engine::hasCurrent() { return g_current != nullptr; }
 
 std::string Engine::resolvePicture(const std::string& path) const {
-  if (screenScale < 2) return path;
+  return screenScale < 2 ? path : doubleSizeFile(path);
+}
+
+std::string Engine::doubleSizeFile(const std::string& path) {
   auto dot = path.rfind('.');
   if (dot == std::string::npos) return path + "@2x";
   return path.substr(0, dot) + "@2x" + path.substr(dot);

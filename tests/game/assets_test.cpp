@@ -153,7 +153,10 @@ TEST(Assets, AdvertPagesArePackagedAndSelfContained) {
     std::string html = slurp(assetDir() / page);
     ASSERT_FALSE(html.empty()) << page;
     EXPECT_EQ(html.find("src=\"http"), std::string::npos) << page << " loads from outside";
-    EXPECT_EQ(html.find("href=\"http"), std::string::npos) << page << " loads from outside";
+    EXPECT_EQ(html.find("<link"), std::string::npos) << page << " loads from outside";
+    EXPECT_EQ(html.find("url("), std::string::npos) << page << " loads from outside";
+    // Its one link leaves the app by the advert views' rule (an "http:" address).
+    EXPECT_NE(html.find("<a class=\"ad\" href=\"http://"), std::string::npos) << page << " has no link out";
   }
 }
 

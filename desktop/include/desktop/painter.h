@@ -14,6 +14,7 @@
 #include "desktop/letterbox.h"
 #include "desktop/platform.h"
 #include "desktop/text.h"
+#include "desktop/webpage.h"
 #include "engine/engine.h"
 
 struct SDL_Renderer;
@@ -21,6 +22,12 @@ struct SDL_Texture;
 struct SDL_Surface;
 
 namespace desktop {
+
+// A file of the asset tree ("img/a.png" under the root).
+std::string assetFile(const std::string& root, const std::string& file);
+bool pictureExists(const std::string& root, const std::string& file);
+// A picture file as the painter reads it: null (and one line on stderr) when it cannot be.
+SDL_Surface* loadPicture(const std::string& root, const std::string& file);
 
 class Painter {
  public:
@@ -38,6 +45,12 @@ class Painter {
   // Where the alert's parts lie as this painter draws it (its message
   // measured with the game's font at the last drawn scale).
   ModalLayout modalLayout(const eng::AlertRequest& a);
+
+  // The page a web view shows, laid out for the last drawn scale (made now
+  // if it was not drawn yet); null before the view has an address.
+  WebPage* page(const eng::Web& view);
+  // What a click at content (x, y) inside the view asks of its page.
+  PageClick clickPage(const eng::Web& view, float x, float y);
 
   // Picture files that could not be loaded (each logged once).
   const std::set<std::string>& missing() const { return missing_; }
@@ -83,6 +96,17 @@ class Painter {
   std::set<std::string> missing_;
   std::map<TextKey, Tex> texts_;
   float lastScale_ = 1;
+  // Each web view's page, kept while the view shows the same address at the same size.
+  struct PageEntry {
+    std::weak_ptr<eng::WebView> view;
+    std::string url;
+    float w = 0, h = 0, scale = 0;
+    std::unique_ptr<WebPage> page;
+    SDL_Texture* tex = nullptr;
+  };
+  std::map<const eng::WebView*, PageEntry> pages_;
+  PageEntry* pageEntry(const eng::Web& view);
+  void dropPage(PageEntry& p);
 };
 
 // Renders headless: a software renderer over an offscreen surface of

@@ -35,14 +35,15 @@ class Fonts {
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
-  // Null when no font could be found or opened (logged once).
-  _TTF_Font* get(int pixelSize);
+  // Null when no font could be found or opened (logged once). Bold faces
+  // are the same font emboldened.
+  _TTF_Font* get(int pixelSize, bool bold = false);
 
  private:
   std::optional<FontFile> file_;
   bool warned_ = false;
   bool ownsTtf_ = false;
-  std::map<int, _TTF_Font*> open_;
+  std::map<std::pair<int, bool>, _TTF_Font*> open_;
 };
 
 }  // namespace desktop

@@ -67,7 +67,8 @@ class GameWindow {
   uint64_t drawnSig_ = 0;
   int presented_ = 0;
   // The finger the game follows: the mouse, or one touch-screen finger.
-  enum class Pointer { None, Mouse, Finger, Ignored, Modal } pointer_ = Pointer::None;
+  enum class Pointer { None, Mouse, Finger, Ignored, Modal, Web } pointer_ = Pointer::None;
+  std::weak_ptr<eng::WebView> pressedWeb_;  // the web view a Web touch went to
   int64_t fingerId_ = 0;
   uint64_t lastMs_ = 0;
   eng::Ticks fedUnits_ = 0;

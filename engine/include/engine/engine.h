@@ -113,6 +113,8 @@ class Engine {
   // Screen scale (device pixels per content unit); pictures get "@2x" at >= 2.
   float screenScale = 1;
   std::string resolvePicture(const std::string& path) const;
+  // The "@2x" file of a picture: "img/a.png" -> "img/a@2x.png".
+  static std::string doubleSizeFile(const std::string& path);
 
   // Clock.
   void advance(int ms);  // runs every frame tick due within ms
