@@ -2,7 +2,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <cstring>
 #include <memory>
 
@@ -203,6 +207,44 @@ TEST_F(AlertWindowTest, ClickEnterAndEscapeAnswerIt) {
   EXPECT_EQ(answers.size(), 3u);
   EXPECT_FALSE(alerts->isOpen());
   EXPECT_TRUE(keys.empty()) << "Escape on an alert is not the game's back key";
+}
+
+TEST_F(WindowTest, AClickOnAPageFollowsItsLinkAndTheGameHearsNone) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("tovalune-winweb-" + std::to_string(::getpid()));
+  fs::create_directories(root / "html");
+  std::ofstream(root / "html/p.html") << "<html><body style=\"margin:0\"><a href=\"next.html\" "
+                                         "style=\"display:block;width:100px;height:40px;background:#3b2a20\">x</a>"
+                                         "</body></html>";
+  eng::Web v = e.web().create(100, 100, 200, 100);
+  v->name = "ad";
+  std::vector<std::string> asked;
+  v->onRequest = [&](const std::string& url) {
+    asked.push_back(url);
+    return asked.size() == 1;  // the first page loads; the link's is only noted
+  };
+  v->request("html/p.html");
+  {
+    desktop::GameWindow win(e, nullptr, root.string());
+    std::string err;
+    ASSERT_TRUE(win.open(err, 480, 320)) << err;
+    win.step(0);
+    mouse(SDL_MOUSEBUTTONDOWN, 120, 110);  // on the link
+    mouse(SDL_MOUSEBUTTONUP, 120, 110);
+    win.step(0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"html/p.html", "html/next.html"}));
+    EXPECT_TRUE(touches.empty()) << "the page kept its click";
+    mouse(SDL_MOUSEBUTTONDOWN, 250, 180);  // inside the view, off the link
+    mouse(SDL_MOUSEBUTTONUP, 250, 180);
+    win.step(0);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(touches.empty()) << "the view keeps it";
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 50);  // outside: the game's
+    mouse(SDL_MOUSEBUTTONUP, 50, 50);
+    win.step(0);
+    EXPECT_EQ(touches.size(), 2u);
+  }
+  fs::remove_all(root);
 }
 
 TEST_F(WindowTest, ClosingTheWindowTellsTheShownView) {
