@@ -14,6 +14,7 @@
 #include "desktop/options.h"
 #include "desktop/painter.h"
 #include "desktop/platform.h"
+#include "desktop/text.h"
 #include "desktop/window.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
@@ -75,6 +76,7 @@ int runHeadless(const Options& o) {
   device->platformName = o.platform;
   device->assetRoot = o.assets;
   svc.device = std::move(device);
+  svc.text = std::make_unique<desktop::FontMetrics>();  // the game lays out as the shots draw
   eng::Engine engine(std::move(svc), o.seed.value_or(1));
   const int scale = o.scale > 0 ? o.scale : 1;
   engine.screenScale = static_cast<float>(scale);
@@ -131,6 +133,7 @@ int runWindow(const Options& o) {
     auto device = std::make_unique<desktop::SdlDevice>(o.assets);
     device->platformName = o.platform;
     svc.device = std::move(device);
+    svc.text = std::make_unique<desktop::FontMetrics>();
     eng::Engine engine(std::move(svc), o.seed ? *o.seed : std::random_device{}());
 
     if (timing()) eng::debug() << "timing: services up after " << msSinceStart() << " ms";

@@ -57,7 +57,7 @@ void hashNode(Hasher& h, const eng::DisplayObject& o) {
   if (!o.visible) return;
   h.add(static_cast<int>(o.kind));
   for (float f : {o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, o.anchorX, o.anchorY, o.width, o.height,
-                  o.fontSize})
+                  o.fontSize, o.lineHeight})
     h.add(f);
   h.add(o.path);
   h.add(o.pressedPath);
@@ -136,7 +136,7 @@ void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const 
       quad(t, o.boxLeft(), o.boxTop(), o.width, o.height, o.fill, alpha * static_cast<float>(o.fillOpacity) / 255.f);
       break;
     case eng::Kind::Text:
-      drawText(o.text, o.fontSize, o.textColor, o.boxLeft(), o.boxTop(), o.width, t, alpha);
+      drawText(o.text, o.fontSize, o.textColor, o.boxLeft(), o.boxTop(), o.width, t, alpha, 0, o.lineHeight);
       break;
   }
   for (const auto& c : o.children()) drawNode(e, *c, t, alpha);
@@ -162,14 +162,15 @@ void Painter::drawMissing(const std::string& path, const eng::Transform& t, floa
 }
 
 void Painter::drawText(const std::string& text, float fontSize, eng::Color color, float left, float top,
-                       float wrapWidth, const eng::Transform& t, float alpha, float centreIn) {
+                       float wrapWidth, const eng::Transform& t, float alpha, float centreIn, float lineHeight) {
   if (text.empty()) return;
   const float s = unitScale(t);
   if (!(s > 0)) return;
   const int px = static_cast<int>(std::lround(fontSize * s));
   if (px < 1) return;
   const int wrapPx = wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth * s))) : 0;
-  const Tex* tex = textTexture(text, px, wrapPx);
+  const int skipPx = lineHeight > 0 ? std::max(1, static_cast<int>(std::lround(lineHeight * s))) : 0;
+  const Tex* tex = textTexture(text, px, wrapPx, skipPx);
   if (!tex) return;
   const float w = static_cast<float>(tex->w) / s, h = static_cast<float>(tex->h) / s;
   if (centreIn > 0) left += (centreIn - w) / 2;
@@ -342,8 +343,8 @@ const Painter::Tex* Painter::picture(const std::string& file) {
   return t.tex ? &pictures_[file] : nullptr;
 }
 
-const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrapPx) {
-  TextKey key{text, px, wrapPx};
+const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrapPx, int skipPx) {
+  TextKey key{text, px, wrapPx, skipPx};
   auto it = texts_.find(key);
   if (it != texts_.end()) return it->second.tex ? &it->second : nullptr;
   if (texts_.size() >= kTextCacheLimit) {
@@ -360,7 +361,7 @@ const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wr
       return static_cast<float>(w);
     };
     const std::vector<std::string> lines = wrapText(text, static_cast<float>(wrapPx), measure);
-    const int skip = TTF_FontLineSkip(font);
+    const int skip = skipPx > 0 ? skipPx : TTF_FontLineSkip(font);
     std::vector<SDL_Surface*> rendered;
     int width = 1;
     for (const auto& line : lines) {
@@ -368,12 +369,15 @@ const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wr
       if (s) width = std::max(width, s->w);
       rendered.push_back(s);
     }
-    const int height = std::max(1, skip * static_cast<int>(lines.size()));
+    // The last line keeps its descent when the lines are set closer than the font's own.
+    const int n = static_cast<int>(lines.size());
+    const int height = std::max(1, n > 0 ? skip * (n - 1) + std::max(skip, TTF_FontHeight(font)) : 1);
     if (SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
       SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
       for (size_t i = 0; i < rendered.size(); ++i) {
         if (!rendered[i]) continue;
-        SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
+        // White on clear white: blending keeps the colour and joins lines set close.
+        SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_BLEND);
         SDL_Rect dst{0, static_cast<int>(i) * skip, rendered[i]->w, rendered[i]->h};
         SDL_BlitSurface(rendered[i], nullptr, all, &dst);
       }

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
 
@@ -133,14 +134,13 @@ std::optional<FontFile> findJapaneseFont() {
 }
 
 Fonts::Fonts() {
-  if (!TTF_WasInit()) {
-    if (TTF_Init() != 0) {
-      eng::warn() << "text: cannot start the font library (" << TTF_GetError() << ")";
-      warned_ = true;
-      return;
-    }
-    ownsTtf_ = true;
+  // Each Fonts holds the font library open (it counts its users).
+  if (TTF_Init() != 0) {
+    eng::warn() << "text: cannot start the font library (" << TTF_GetError() << ")";
+    warned_ = true;
+    return;
   }
+  ownsTtf_ = true;
   file_ = findJapaneseFont();
 }
 
@@ -165,6 +165,18 @@ TTF_Font* Fonts::get(int pixelSize, bool bold) {
   if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
   open_[{pixelSize, bold}] = f;
   return f;
+}
+
+}  // namespace desktop
+
+namespace desktop {
+
+float FontMetrics::width(const std::string& line, float fontSize) {
+  constexpr int kFine = 4;
+  TTF_Font* f = fonts_.get(static_cast<int>(std::lround(fontSize * kFine)));
+  int w = 0, h = 0;
+  if (!f || line.empty() || TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0) return eng::TextMetrics::width(line, fontSize);
+  return static_cast<float>(w) / kFine;
 }
 
 }  // namespace desktop

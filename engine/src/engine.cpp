@@ -20,6 +20,7 @@ void Services::fillMissing() {
   if (!links) links = std::make_unique<RecordingLinks>();
   if (!files) files = std::make_unique<MemoryFiles>();
   if (!device) device = std::make_unique<Device>();
+  if (!text) text = std::make_unique<TextMetrics>();
 }
 
 Engine::Engine(Services services, uint32_t seed) : svc(std::move(services)), rng(seed) {

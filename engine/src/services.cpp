@@ -117,6 +117,17 @@ void SystemLinks::openExternally(const std::string& url) {
   }
 }
 
+float TextMetrics::width(const std::string& line, float fontSize) {
+  float ems = 0;
+  for (size_t i = 0; i < line.size();) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    const size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    ems += c == ' ' ? 0.25f : len >= 3 ? 1.f : 0.5f;
+    i += len;
+  }
+  return ems * fontSize;
+}
+
 std::string Device::assetPath(const std::string& relative) const {
   if (assetRoot.empty() || assetRoot == ".") return relative;
   return assetRoot + "/" + relative;

@@ -1,5 +1,7 @@
 #include "lib/helpGroupManager.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "getArrowGroup.h"
 #include "globals.h"
@@ -59,9 +61,24 @@ HelpPage makePage(int k, const PageText& p) {
   return page;
 }
 
+// The second page: two small button pictures in the blanks before "ボタン".
+// The lines are set at the pictures' own pitch (35 for two lines), so that
+// the four lines stay inside the back picture's frame, and each picture ends
+// a little before its word, however wide the font draws the blanks.
+constexpr float kPage2Left = 120, kPage2Top = 180, kPage2Size = 14;
+constexpr float kPage2LineHeight = 17.5f;
+constexpr float kSmallButton = 24, kSmallButtonGap = 2;
+constexpr const char* kPage2Blank = "     ";
+
+float smallButtonLeft() {
+  const float blank = eng::E().text().width(kPage2Blank, kPage2Size);
+  // Centred in the blank where it fits, else ending just before the word.
+  return kPage2Left + std::min((blank - kSmallButton) / 2, blank - kSmallButton - kSmallButtonGap);
+}
+
 eng::Obj smallButtonPicture(const char* img, float top, const eng::Obj& parent) {
-  auto o = eng::newImage(img, 24, 24, parent);
-  o->setLeftTop(116, top);
+  auto o = eng::newImage(img, kSmallButton, kSmallButton, parent);
+  o->setLeftTop(smallButtonLeft(), top);
   o->alpha = 0.8f;
   return o;
 }
@@ -80,7 +97,7 @@ HelpOverlay build(OverlayOwner& owner) {
   const float W = G().W, H = G().H;
   const PageText texts[4] = {
       {"img/help_0.jpg", -60, kPage1, 340, 200, 12, true, 70, 180},
-      {"img/help_1.jpg", -60, kPage2, 300, 200, 14, true, 120, 180},
+      {"img/help_1.jpg", -60, kPage2, 300, 200, kPage2Size, true, kPage2Left, kPage2Top},
       {"img/help_2.jpg", -70, kPage3, 300, 100, 14, false, W / 2, H / 2 + 60},
       {"img/help_3.jpg", -60, kPage4, 300, 100, 14, false, W / 2, H / 2 + 70},
   };
@@ -91,6 +108,7 @@ HelpOverlay build(OverlayOwner& owner) {
     o.viewGroupSet.push_back(o.pages[static_cast<size_t>(k - 1)].group);
   }
   HelpPage& second = o.pages[1];
+  second.text->lineHeight = kPage2LineHeight;
   second.view2 = smallButtonPicture("img/panelButton_001_4848.png", 176, second.group);
   second.view3 = smallButtonPicture("img/modoru_4848.png", 211, second.group);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "desktop/painter.h"
+#include "desktop/text.h"
 #include "engine/engine.h"
 
 namespace fs = std::filesystem;
@@ -152,6 +153,34 @@ TEST_F(RenderTest, PressedButtonShowsItsPressedPicture) {
   e.release(110, 110);
   off.render(e);
   EXPECT_GT(split(off.pixel(110, 110)).r, 200);
+}
+
+TEST_F(RenderTest, ALineHeightSetsTheLinesApartAndTheMetricsMeasureAsDrawn) {
+  eng::Engine e;
+  eng::newRect(480, 320, {0, 0, 0})->setAnchor(eng::Anchor::TopLeft);
+  auto text = eng::newText("一\n二\n三", 100, 200, 14);
+  text->setAnchor(eng::Anchor::TopLeft);
+  text->x = 10, text->y = 10;
+  text->lineHeight = 40;
+  desktop::Offscreen off(dir.string(), 1);
+  off.render(e);
+  // Ink in each 40-unit band, the last line whole.
+  for (int line = 0; line < 3; ++line) {
+    int lit = 0;
+    for (int x = 10; x < 40; ++x)
+      for (int y = 10 + 40 * line; y < 30 + 40 * line; ++y) lit += split(off.pixel(x, y)).r > 128;
+    EXPECT_GT(lit, 5) << "line " << line;
+  }
+  int between = 0;
+  for (int x = 10; x < 40; ++x)
+    for (int y = 33; y < 48; ++y) between += split(off.pixel(x, y)).r > 128;
+  EXPECT_EQ(between, 0);
+
+  desktop::FontMetrics m;
+  const float blank = m.width("     ", 14), word = m.width("ボタン", 14);
+  EXPECT_GT(blank, 5);
+  EXPECT_LT(blank, word);
+  EXPECT_NEAR(word, 42, 4);  // three characters of 14
 }
 
 TEST_F(RenderTest, SignatureChangesOnlyWithTheDisplay) {

@@ -2,6 +2,9 @@
 // overlay and the exit alert.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "lib/otherAppGroupManager.h"
 #include "title_support.h"
 
@@ -43,6 +46,58 @@ TEST(TitleHelp, OpensOnPageOneAboveEverything) {
   t.h.tap(450, 260);
   EXPECT_TRUE(t.h.alerts().shown.empty());
   EXPECT_EQ(t.shownPage(), 1);
+}
+
+// Page 2: the two small button pictures lie in the blanks before "ボタン",
+// not on the word, however wide the font draws the blanks, and the four lines
+// end inside the back picture's dashed frame (10 units in from its edge).
+TEST(TitleHelp, PageTwoLaysItsPicturesBesideTheWordsAndItsLinesInsideTheFrame) {
+  struct Blanks : eng::TextMetrics {
+    float blank = 0;
+    float width(const std::string& s, float size) override {
+      return s.find_first_not_of(' ') == std::string::npos ? blank : eng::TextMetrics::width(s, size);
+    }
+  };
+  // Top-left corners in the page.
+  auto left = [](const eng::Obj& o) { return o->x + o->boxLeft(); };
+  auto top = [](const eng::Obj& o) { return o->y + o->boxTop(); };
+  for (float blank : {15.7f, 17.5f, 40.f}) {
+    Title t;
+    t.toIdle();
+    auto m = std::make_unique<Blanks>();
+    m->blank = blank;
+    t.h.engine().svc.text = std::move(m);
+    ASSERT_TRUE(t.h.tapName("help"));
+    const eng::Obj page = t.obj("viewGroup001");
+    ASSERT_TRUE(page);
+    eng::Obj text, back;
+    std::vector<eng::Obj> pictures;
+    for (const auto& c : page->children()) {
+      if (c->kind == eng::Kind::Text) text = c;
+      if (c->path == "img/back_003.png") back = c;
+      if (c->path == "img/panelButton_001_4848.png" || c->path == "img/modoru_4848.png") pictures.push_back(c);
+    }
+    ASSERT_TRUE(text && back);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(text->text.substr(0, 5), "     ");
+    EXPECT_FLOAT_EQ(left(text), 120);
+    EXPECT_FLOAT_EQ(top(text), 180);
+    const float wordLeft = left(text) + blank;
+    for (size_t i = 0; i < 2; ++i) {
+      const eng::Obj& p = pictures[i];
+      EXPECT_LE(left(p) + p->width, wordLeft) << "on the word, blank " << blank;
+      EXPECT_FLOAT_EQ(top(p), i == 0 ? 176 : 211);
+      // Lines 1 and 3, where the blanks are.
+      const float line = top(text) + (i == 0 ? 0 : 2) * text->lineHeight;
+      EXPECT_LT(std::abs(top(p) + p->height / 2 - (line + text->lineHeight / 2)), 4) << "beside its line";
+    }
+    if (blank >= 28) {
+      EXPECT_FLOAT_EQ(left(pictures[0]), 120 + (blank - 24) / 2) << "centred in a wide blank";
+    }
+    const float frameBottom = top(back) + back->height - 10;
+    EXPECT_GT(text->lineHeight, 0);
+    EXPECT_LE(top(text) + 4 * text->lineHeight, frameBottom);
+  }
 }
 
 TEST(TitleHelp, SwipesLongerThan40Turn) {

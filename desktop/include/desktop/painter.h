@@ -64,8 +64,9 @@ class Painter {
     std::string text;
     int px;
     int wrap;
+    int skip;  // pixels between the lines' tops; 0: the font's own
     bool operator<(const TextKey& o) const {
-      return std::tie(px, wrap, text) < std::tie(o.px, o.wrap, o.text);
+      return std::tie(px, wrap, skip, text) < std::tie(o.px, o.wrap, o.skip, o.text);
     }
   };
 
@@ -74,9 +75,10 @@ class Painter {
                    const eng::Transform& t, float alpha);
   void drawMissing(const std::string& path, const eng::Transform& t, float left, float top, float w, float h,
                    float alpha);
-  // centreIn > 0 centres each drawn block in a box that wide.
+  // centreIn > 0 centres each drawn block in a box that wide; lineHeight > 0
+  // sets the distance between the lines' tops.
   void drawText(const std::string& text, float fontSize, eng::Color color, float left, float top, float wrapWidth,
-                const eng::Transform& t, float alpha, float centreIn = 0);
+                const eng::Transform& t, float alpha, float centreIn = 0, float lineHeight = 0);
   void drawWebViews(const eng::Engine& e, const eng::Transform& t);
   void drawModal(const eng::AlertRequest& a, const eng::Transform& t);
   void quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
@@ -85,7 +87,7 @@ class Painter {
 
   const Tex* picture(const std::string& file);  // null when missing
   bool pictureExists(const std::string& file);
-  const Tex* textTexture(const std::string& text, int px, int wrapPx);
+  const Tex* textTexture(const std::string& text, int px, int wrapPx, int skipPx = 0);
   // Height in content units of the text wrapped at wrapWidth, at the given scale.
   float textHeight(const std::string& text, float fontSize, float wrapWidth, float scale);
 

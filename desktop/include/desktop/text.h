@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services.h"
+
 struct _TTF_Font;
 
 namespace desktop {
@@ -44,6 +46,16 @@ class Fonts {
   bool warned_ = false;
   bool ownsTtf_ = false;
   std::map<std::pair<int, bool>, _TTF_Font*> open_;
+};
+
+// Widths of text as the painter draws it, in the game's font (measured at
+// four times the size, for the fractions).
+class FontMetrics : public eng::TextMetrics {
+ public:
+  float width(const std::string& line, float fontSize) override;
+
+ private:
+  Fonts fonts_;
 };
 
 }  // namespace desktop

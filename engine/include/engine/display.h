@@ -81,6 +81,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Text boxes.
   std::string text;
   float fontSize = 16;
+  float lineHeight = 0;  // distance between the lines' tops; 0: the font's own
   Color textColor{255, 255, 255};
   std::string type;  // free-form tag (e.g. "sceneMes")
 

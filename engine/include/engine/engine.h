@@ -83,6 +83,7 @@ struct Services {
   std::unique_ptr<Links> links;
   std::unique_ptr<Files> files;
   std::unique_ptr<Device> device;
+  std::unique_ptr<TextMetrics> text;
   // Each one left empty is filled with its recording (or in-memory) kind.
   void fillMissing();
 };
@@ -109,6 +110,7 @@ class Engine {
   Links& links() { return *svc.links; }
   Files& files() { return *svc.files; }
   Device& device() { return *svc.device; }
+  TextMetrics& text() { return *svc.text; }
 
   // Screen scale (device pixels per content unit); pictures get "@2x" at >= 2.
   float screenScale = 1;

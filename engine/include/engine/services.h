@@ -170,6 +170,16 @@ class DiskFiles : public Files {
   std::string dir_;
 };
 
+// How wide the front end draws one line of text, in content units at a font
+// size; the game lays pictures beside words by it. This one estimates (a
+// Japanese character as wide as the size, other characters half, a blank a
+// quarter); a front end with fonts measures.
+class TextMetrics {
+ public:
+  virtual ~TextMetrics() = default;
+  virtual float width(const std::string& line, float fontSize);
+};
+
 class Device {
  public:
   virtual ~Device() = default;
