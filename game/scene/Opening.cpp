@@ -161,10 +161,14 @@ void Opening::buildDisplay() {
         g);
     stageButtons_[static_cast<size_t>(i)]->alpha = 0;
   }
+  // A clear mark is a stamp on its button's top-left corner: over the rim,
+  // clear of the stage's name and its English line (laid 20 units in from the
+  // corner, it would hide the name).
+  constexpr float kMarkLeft = -15, kMarkTop = -13;
   const char* markNames[] = {"clearAntique", "clearTavern", "clearAbandoned"};
   for (int i = 0; i < 3; ++i)
-    clearMarks_[static_cast<size_t>(i)] = picture("img/clearMark/clear_004_12060.png", 60, 30, rows[i].left + 20,
-                                                  rows[i].top, 0, g, markNames[i]);
+    clearMarks_[static_cast<size_t>(i)] = picture("img/clearMark/clear_004_12060.png", 60, 30,
+                                                  rows[i].left + kMarkLeft, rows[i].top + kMarkTop, 0, g, markNames[i]);
 
   auto onRelease = [](std::function<void()> fn) {
     return [fn](const eng::TouchEvent& e) {

@@ -67,16 +67,29 @@ TEST(TitleRecords, ClearMarksAndThankYouButtonFollowGameSelect) {
   }
 }
 
-TEST(TitleRecords, ClearMarkLiesOverItsButton) {
+// A mark is a stamp on its button's top-left corner, off the middle of the
+// button where the stage's name is written.
+TEST(TitleRecords, ClearMarkIsAStampOnItsButtonsCornerOffTheName) {
   gametest::HarnessOptions o;
   o.files = {{"gameSelect", gameSelect(1, 1, 1, 1)}};
   Title t(std::move(o));
-  const float buttonLefts[] = {20, 18, 20}, buttonTops[] = {10, 70, 130};
+  const char* buttons[] = {"stageAntique", "stageTavern", "stageAbandoned"};
   const char* marks[] = {"clearAntique", "clearTavern", "clearAbandoned"};
   for (int i = 0; i < 3; ++i) {
     auto m = t.obj(marks[i]);
-    EXPECT_FLOAT_EQ(m->x + m->boxLeft(), buttonLefts[i] + 20) << marks[i];
-    EXPECT_FLOAT_EQ(m->y + m->boxTop(), buttonTops[i]) << marks[i];
+    auto b = t.obj(buttons[i]);
+    const float ml = m->x + m->boxLeft(), mt = m->y + m->boxTop();
+    const float bl = b->x + b->boxLeft(), bt = b->y + b->boxTop();
+    EXPECT_FLOAT_EQ(ml, bl - 15) << marks[i];
+    EXPECT_FLOAT_EQ(mt, bt - 13) << marks[i];
+    // Over the corner...
+    EXPECT_LT(ml, bl);
+    EXPECT_GT(ml + m->width, bl);
+    EXPECT_LT(mt, bt);
+    EXPECT_GT(mt + m->height, bt);
+    // ...and short of the name, which the button writes about its middle.
+    EXPECT_LT(ml + m->width, bl + b->width / 2) << marks[i];
+    EXPECT_LT(mt + m->height, bt + b->height / 2) << marks[i];
   }
 }
 
