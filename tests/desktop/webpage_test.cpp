@@ -226,6 +226,11 @@ TEST_F(GameWebTest, TheTitlesStripAndTheShopsIconShowTheirPagesInTheShot) {
   // The icon's walnut face and brass keyhole, over the shop's wall.
   EXPECT_TRUE(shotAt(icon->left + 20, icon->top + 12).near(0x3b, 0x2a, 0x20));
   EXPECT_TRUE(shotAt(icon->left + 39, icon->top + 20).near(0xd9, 0xa4, 0x41));
+  // Where the view's lower edge lies over the menu button (y 65 on), the page
+  // draws nothing: the button shows whole.
+  SDL_Surface* page = pageOf(icon);
+  for (int y = static_cast<int>(65 - icon->top) * 2; y < page->h; ++y)
+    for (int x = 0; x < page->w; ++x) ASSERT_EQ(pixelOf(page, x, y).a, 0) << x << "," << y;
 }
 
 TEST_F(GameWebTest, ALinkInTheIconGoesThroughThePageRequestRule) {
