@@ -2,17 +2,11 @@
 // given shop record, walked in through the title's door.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
-#include <vector>
-
-#include <gtest/gtest.h>
 
 #include "data/initSaveDataT.h"
-#include "getItemPanelGroup.h"
-#include "globals.h"
-#include "title_support.h"
+#include "stage_support.h"
 
 namespace antiquetest {
 
@@ -24,105 +18,22 @@ inline eng::Json shopRecord(std::initializer_list<std::pair<const char*, eng::Js
   return r;
 }
 
-using Heard = std::vector<std::pair<int, std::string>>;
+using Heard = stagetest::Heard;
 
-class Shop {
+class Shop : public stagetest::Play {
  public:
   explicit Shop(const eng::Json& record = shopRecord(), const std::string& gameSelect = titletest::gameSelect(1))
-      : t(options(record, gameSelect)) {}
+      : Play(names(), stagetest::savedGame(gameSelect, "antiqueData", record)) {}
   // A first launch: the documents folder holds no save file at all.
   struct EmptyFolder {};
-  explicit Shop(EmptyFolder) : t(gametest::HarnessOptions{}) {}
+  explicit Shop(EmptyFolder) : Play(names(), gametest::HarnessOptions{}) {}
 
-  titletest::Title t;
-  gametest::GameHarness& h = t.h;
-  double mainBuilt = 0;  // clock time of the first view's build
-
-  // Through the title's door into the first view (continuing a game in
-  // progress), and on until the stage entry is over when `settle`.
-  void enter(bool settle = true) {
-    t.toIdle();
-    ASSERT_TRUE(h.tapName("door"));
-    if (h.alerts().isOpen()) h.alerts().press(1);
-    for (int i = 0; i < 400 && h.currentName() != view("Antique_Main"); ++i) h.engine().tick();
-    ASSERT_EQ(h.currentName(), view("Antique_Main"));
-    mainBuilt = h.engine().clock.nowMs();
-    if (settle) sinceMain(5100);
-  }
-  // Runs the clock to `ms` after the first view's build.
-  void sinceMain(double ms) {
-    while (h.engine().clock.nowMs() + 1e-6 < mainBuilt + ms) h.engine().tick();
-  }
-  // Taps zones one after another, each leading to the named view.
-  void walk(std::initializer_list<std::pair<const char*, const char*>> steps) {
-    for (const auto& [zone, to] : steps) {
-      ASSERT_TRUE(h.tapName(zone)) << zone;
-      ASSERT_EQ(h.currentName(), view(to)) << zone;
-    }
-  }
   void toDoor() { walk({{"left", "Antique_Left"}, {"door", "Antique_Door"}}); }
   void toPadlock() { walk({{"left", "Antique_Left"}, {"door", "Antique_Door"}, {"foot", "Antique_Door_Sita"},
                            {"padlock", "Antique_Door_Key"}}); }
 
-  // Any object of that name (shown or not), and whether it is seen.
-  eng::Obj obj(const std::string& name) { return titletest::findObj(h.engine().root, name); }
-  bool seen(const std::string& name) {
-    auto o = obj(name);
-    return o && o->visibleInTree() && o->worldAlpha() > 0;
-  }
-  // The topmost picture of that path.
-  eng::Obj byPath(const std::string& path) {
-    eng::Obj found;
-    std::function<void(const eng::Obj&)> walk = [&](const eng::Obj& o) {
-      if (o->removed()) return;
-      if (o->path == path) found = o;
-      for (const auto& c : o->children()) walk(c);
-    };
-    walk(h.engine().root);
-    return found;
-  }
-  bool touchable(const std::string& name) { return h.engine().findTouchable(name) != nullptr; }
-
-  eng::Json saved() { return h.readSave("antiqueData").value_or(eng::Json()); }
-  eng::Json selectFile() { return h.readSave("gameSelect").value_or(eng::Json()); }
-
-  // Plays since the last call, as (channel, file).
-  Heard heard() {
-    Heard out;
-    for (const auto& p : h.audio().takeNew()) out.push_back({p.channel, p.file});
-    return out;
-  }
-  static std::string file(const eng::Sound& s) { return s.path; }
-  game::Sounds& snd() { return game::G().snd; }
-
-  // The panel: open it and tap a slot once (select) or twice (its page).
-  // The panel's own clicks are taken off the list that heard() gives.
-  void select(int slot) {
-    auto& panel = *game::G().itemPanelHandler;
-    if (!panel.isOpen()) {
-      ASSERT_TRUE(h.tapName("panelButton"));
-    }
-    h.advance(400);  // the strip has slid up
-    ASSERT_TRUE(h.tapName("item" + std::to_string(slot)));
-    ASSERT_EQ(panel.getSelectItem(), slot);
-    heard();
-  }
-  void openPage(int slot) {
-    select(slot);
-    ASSERT_TRUE(h.tapName("item" + std::to_string(slot)));
-    ASSERT_TRUE(game::G().pickUpImgGroup);
-    heard();
-  }
-
  private:
-  static gametest::HarnessOptions options(const eng::Json& record, const std::string& gameSelect) {
-    gametest::HarnessOptions o;
-    o.files = {{"isFirstAccess", "{}"},
-               {"gameSelect", gameSelect},
-               {"antiqueData", record.dump()},
-               {"tavernData", game::initSaveDataT::tavernDefaults().dump()}};
-    return o;
-  }
+  static stagetest::StageNames names() { return {"scene.antique.", "antiqueData", "Antique_Main"}; }
 };
 
 }  // namespace antiquetest
