@@ -77,20 +77,13 @@ eng::Obj placed(eng::Obj o, const stage::Box& b, const std::string& name) {
 
 // A book zone: answers taps, not touches (the back picture beneath swallows those).
 eng::Obj bookZone(const eng::Obj& page, const stage::Box& b, const std::string& name, std::function<void()> onTap) {
-  return stage::tapZone(page, name, b, std::move(onTap), {.tinted = G().tintPageZones});
-}
-
-void tintScreen(const stage::ItemPage& p) {
-  if (!G().tintPageZones) return;
-  p.screen->fill = {100, 100, 100};
-  p.screen->fillOpacity = 125;
+  return stage::pageZone(page, name, b, std::move(onTap));
 }
 
 stage::ItemPage openPage(int slot) {
   const PageOf& pg = kPages[static_cast<size_t>(slot - 1)];
   stage::ItemPage p = stage::openItemPage(stage::antique().page, slot, pg.img, pg.w, pg.h);
   p.picture->name = "item";
-  tintScreen(p);
   return p;
 }
 

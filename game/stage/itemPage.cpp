@@ -41,6 +41,11 @@ ItemPage openItemPage(const PageStyle& style, int slot, const std::string& img, 
                              page.group);
   page.screen->name = "pageScreen";
   page.screen->setLeftTop(0, 0);
+  if (G().tintPageZones && style.screenTint < 0) {
+    // Debugging the zones: a clear screen shows grey.
+    page.screen->fill = {100, 100, 100};
+    page.screen->fillOpacity = 125;
+  }
   page.screen->hitTestable = true;
   page.screen->onTouch = [style](const eng::TouchEvent& e) {
     if (e.phase == eng::Phase::Ended) closeItemPage(style);
@@ -93,6 +98,33 @@ void pageText(const std::string& text, float left, float top, eng::Color color) 
   t->toFront();
   eng::cancelTweens(t);
   eng::tween(t, {.alpha = 0.8f}, {.time = 250});
+}
+
+void fadePageTextOut(int ms) {
+  const eng::Obj& t = G().itemText;
+  if (!t) return;
+  eng::cancelTweens(t);
+  eng::tween(t, {.alpha = 0.f}, {.time = ms});
+}
+
+eng::Obj pagePicture(const ItemPage& page, const std::string& name, const std::string& img, float w, float h,
+                     bool shown) {
+  return pagePicture(page, name, img, w, h, ItemPage::centreX(), ItemPage::centreY(), shown);
+}
+
+eng::Obj pagePicture(const ItemPage& page, const std::string& name, const std::string& img, float w, float h,
+                     float cx, float cy, bool shown) {
+  eng::Obj o = eng::newImage(img, w, h, page.group);
+  o->name = name;
+  o->setAnchor(eng::Anchor::Center);
+  o->x = cx;
+  o->y = cy;
+  o->visible = shown;
+  return o;
+}
+
+eng::Obj pageZone(const eng::Obj& parent, const std::string& name, const Box& box, std::function<void()> onTap) {
+  return tapZone(parent, name, box, std::move(onTap), {.tinted = G().tintPageZones});
 }
 
 }  // namespace game::stage

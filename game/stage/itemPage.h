@@ -3,10 +3,12 @@
 // picture at its centre and a close button. The page is `pickUpImgGroup`.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
 #include "stage/stage.h"
+#include "stage/zones.h"
 
 namespace game::stage {
 
@@ -27,5 +29,15 @@ int openPageSlot();
 void closeItemPage(const PageStyle& style);
 // The viewer text on a page: top-left at (left, top), faded alone to 0.8 in 250 ms.
 void pageText(const std::string& text, float left, float top, eng::Color color);
+// The viewer text faded out (a close-up left on the page).
+void fadePageTextOut(int ms);
+
+// A further picture of a page, centred on the page's centre or at (cx, cy).
+eng::Obj pagePicture(const ItemPage& page, const std::string& name, const std::string& img, float w, float h,
+                     bool shown = true);
+eng::Obj pagePicture(const ItemPage& page, const std::string& name, const std::string& img, float w, float h,
+                     float cx, float cy, bool shown = true);
+// A page's tap zone (zones.h), tinted while the item list asked for it.
+eng::Obj pageZone(const eng::Obj& parent, const std::string& name, const Box& box, std::function<void()> onTap);
 
 }  // namespace game::stage

@@ -1,24 +1,58 @@
 #include "engine/engine.h"
+#include "pi/pickUpItemViewer_Tavern.h"
 #include "scene/registerScenes.h"
 #include "scene/tavern/tavernStage.h"
+#include "scene/tavern/views.h"
+#include "stage/standInView.h"
 
 namespace game {
 
-std::unique_ptr<eng::View> makeTavernMain();
-
 namespace tavern {
+
+namespace {
+
+// A view of a later tavern issue, until it is built: its back arrow leads to
+// its parent.
+std::unique_ptr<eng::View> standIn(const char* view, const char* parent) {
+  return std::make_unique<stage::StandInView>(stage::tavern(), view, scene(parent));
+}
+
+}  // namespace
 
 const stage::ViewTable& views() {
   static const stage::ViewTable table("scene.tavern.", {
-      {"Tavern_Main", makeTavernMain},
+      {"Tavern_Main", makeTavern_Main},
+      {"Tavern_Left", makeTavern_Left},
+      {"Tavern_Right", makeTavern_Right},
+      {"Tavern_Pokerchip", makeTavern_Pokerchip},
+      {"Tavern_Door", makeTavern_Door},
+      {"Tavern_Alcohol", [] { return standIn("Tavern_Alcohol", "Tavern_Left"); }},
+      {"Tavern_Left_Shelf", [] { return standIn("Tavern_Left_Shelf", "Tavern_Left"); }},
+      {"Tavern_Woodbox_Key", [] { return standIn("Tavern_Woodbox_Key", "Tavern_Left_Shelf"); }},
+      {"Tavern_Woodbox_Sita", [] { return standIn("Tavern_Woodbox_Sita", "Tavern_Left_Shelf"); }},
+      {"Tavern_Woodbox_Sita_Up", [] { return standIn("Tavern_Woodbox_Sita_Up", "Tavern_Woodbox_Sita"); }},
+      {"Tavern_Slot", [] { return standIn("Tavern_Slot", "Tavern_Left_Shelf"); }},
+      {"Tavern_Slot_Handle_Nemoto", [] { return standIn("Tavern_Slot_Handle_Nemoto", "Tavern_Slot"); }},
+      {"Tavern_Slot_Up", [] { return standIn("Tavern_Slot_Up", "Tavern_Slot"); }},
+      {"Tavern_Bank", [] { return standIn("Tavern_Bank", "Tavern_Left"); }},
+      {"Tavern_Bank_Hikidasi", [] { return standIn("Tavern_Bank_Hikidasi", "Tavern_Bank"); }},
+      {"Tavern_Bank_Hikidasi_Key", [] { return standIn("Tavern_Bank_Hikidasi_Key", "Tavern_Bank_Hikidasi"); }},
+      {"Tavern_Bank_Key", [] { return standIn("Tavern_Bank_Key", "Tavern_Bank"); }},
+      {"Tavern_Wall", [] { return standIn("Tavern_Wall", "Tavern_Right"); }},
+      {"Tavern_Minibox", [] { return standIn("Tavern_Minibox", "Tavern_Wall"); }},
+      {"Tavern_Minibox_Key", [] { return standIn("Tavern_Minibox_Key", "Tavern_Minibox"); }},
+      {"Tavern_Floor", [] { return standIn("Tavern_Floor", "Tavern_Right"); }},
+      {"Tavern_Floor_Up", [] { return standIn("Tavern_Floor_Up", "Tavern_Floor"); }},
+      {"Tavern_Floor_Naka", [] { return standIn("Tavern_Floor_Naka", "Tavern_Floor"); }},
   });
   return table;
 }
 
-std::string scene(const std::string& view) { return views().scene(view); }
-
 }  // namespace tavern
 
-void registerTavernScenes() { tavern::views().registerAll(); }
+void registerTavernScenes() {
+  registerTavernItemViewer();
+  tavern::views().registerAll();
+}
 
 }  // namespace game
