@@ -315,6 +315,8 @@ void openBoardGame() {
   };
   b->boardZone = hiddenZone(p, "board", kBoard, [lookAtBoard] { lookAtBoard(true); });
   b->down = downButton(p, [lookAtBoard] { lookAtBoard(false); });
+  // The open box is wider than the closed one and would hide the close button.
+  p.group->insert(p.closeButton);
 }
 
 struct TavernViewer : ItemViewer {};
