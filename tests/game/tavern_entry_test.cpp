@@ -252,4 +252,22 @@ TEST(TavernEntry, TheRecordIsHandedOn) {
   EXPECT_EQ(s.saved()["bottle"], 0);
 }
 
+// The fields that nothing uses keep what the file holds, and the views add
+// no field of their own.
+TEST(TavernEntry, TheRecordKeepsItsFieldsThroughEverySave) {
+  Tavern s(tavernRecord({{"get_item", 5}, {"select_item", 7}, {"item_gattai_key", 3}, {"game_joutai", 1}}));
+  s.enter();
+  s.walk({{"left", "Tavern_Left"}, {"pokerChips", "Tavern_Pokerchip"}});
+  ASSERT_TRUE(s.h.tapName("chips"));
+  s.walk({{"backArrow", "Tavern_Left"}, {"backArrow", "Tavern_Main"}, {"right", "Tavern_Right"},
+          {"backArrow", "Tavern_Main"}, {"door", "Tavern_Door"}});
+  ASSERT_TRUE(s.h.tapName("lockedKnob"));
+  s.walk({{"backArrow", "Tavern_Main"}});
+  const eng::Json saved = s.saved();
+  EXPECT_EQ(gametest::keysOf(saved), gametest::keysOf(game::initSaveDataT::tavernDefaults()));
+  EXPECT_EQ(saved["get_item"], 5);
+  EXPECT_EQ(saved["select_item"], 7);
+  EXPECT_EQ(saved["item_gattai_key"], 3);
+}
+
 }  // namespace

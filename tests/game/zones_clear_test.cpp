@@ -11,6 +11,7 @@
 #include "antique_support.h"
 #include "getItemPanelGroup.h"
 #include "scene/antique/antiqueStage.h"
+#include "tavern_support.h"
 
 namespace {
 
@@ -105,6 +106,19 @@ TEST(ZonesClear, NoAntiqueZoneLiesMostlyUnderTheAdvertOrTheSharedButtons) {
   for (const auto& v : game::antique::views().views()) {
     const std::string name = game::antique::views().prefix() + v.view;
     s.h.engine().scenes.gotoScene(name, {.data = std::make_shared<eng::Json>(antiquetest::shopRecord())});
+    ASSERT_EQ(s.h.currentName(), name);
+    expectClear(s.h, name);
+  }
+}
+
+TEST(ZonesClear, NoTavernZoneLiesMostlyUnderTheAdvertOrTheSharedButtons) {
+  taverntest::Tavern s;
+  s.enter();
+  ASSERT_EQ(game::G().adScene, "inGame");
+  ASSERT_GT(s.h.web().byName("iconAd")->top, 0);  // shown
+  for (const auto& v : game::tavern::views().views()) {
+    const std::string name = game::tavern::views().prefix() + v.view;
+    s.h.engine().scenes.gotoScene(name, {.data = std::make_shared<eng::Json>(taverntest::tavernRecord())});
     ASSERT_EQ(s.h.currentName(), name);
     expectClear(s.h, name);
   }

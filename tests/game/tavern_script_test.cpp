@@ -1,0 +1,50 @@
+// The tavern replayed from the driver's scripts, from a first launch: walked
+// round, then continued with the door key and cleared.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "script_run.h"
+#include "tavern_support.h"
+
+using namespace taverntest;
+
+namespace {
+
+TEST(TavernScript, WalkedRoundFromAFirstLaunchThenClearedWithTheDoorKey) {
+  gametest::GameHarness h;
+  std::string walked, cleared;
+  ASSERT_NO_FATAL_FAILURE(gametest::runScriptFile(h, "tavern_walk.txt", walked));
+  for (const char* shown : {"image - path=img/tavern/tavern_main.jpg", "button door path=img/sikaku.png",
+                            "image - path=img/tavern/tavern_pokerchip.jpg",
+                            "text gameTextZone text=\"ポーカーチップが散らばっている・・・\""})
+    EXPECT_NE(walked.find(shown), std::string::npos) << shown << "\n" << walked;
+  EXPECT_NE(walked.find("file=" + game::G().snd.door_locked_sound.path), std::string::npos) << walked;
+  EXPECT_EQ(h.currentName(), "scene.Opening");
+  const eng::Json afterWalk = *h.readSave("tavernData");
+  EXPECT_EQ(afterWalk["game_joutai"], 1);
+  EXPECT_EQ(afterWalk["iti_jouhou"], 1);
+  EXPECT_EQ((*h.readSave("gameSelect"))["game"], 2);
+
+  // The door key found meanwhile.
+  eng::Json withKey = afterWalk;
+  withKey["item_key"] = 1;
+  withKey["item"] = carrying({{kDoorKey, 1}});
+  h.writeRaw("tavernData", withKey.dump());
+  ASSERT_NO_FATAL_FAILURE(gametest::runScriptFile(h, "tavern_clear.txt", cleared));
+  EXPECT_EQ(h.currentName(), "scene.Opening");
+  EXPECT_EQ((*h.readSave("gameSelect"))["tavern_clear"], 1);
+  EXPECT_EQ(*h.readSave("tavernData"), game::initSaveDataT::tavernDefaults());
+  EXPECT_NE(cleared.find("file=" + game::G().snd.success_sound.path), std::string::npos) << cleared;
+  // The title shows the tavern's mark only.
+  auto mark = [&](const char* name) {
+    std::smatch m;
+    const std::regex line(std::string("image ") + name + " path=\\S+ rect=\\S+ alpha=(\\S+)");
+    return std::regex_search(cleared, m, line) ? m[1].str() : "none";
+  };
+  EXPECT_EQ(mark("clearTavern"), "0.8") << cleared;
+  EXPECT_EQ(mark("clearAntique"), "0");
+  EXPECT_EQ(mark("clearAbandoned"), "0");
+}
+
+}  // namespace
