@@ -95,33 +95,30 @@ void expectClear(gametest::GameHarness& h, const std::string& view) {
   }
 }
 
-}  // namespace
-
-// The stage's layout "inGame": the icon advert shows over every view.
-TEST(ZonesClear, NoAntiqueZoneLiesMostlyUnderTheAdvertOrTheSharedButtons) {
-  antiquetest::Shop s;
+// Every view of a stage's table, entered with a record in the stage's layout
+// "inGame": the icon advert shows over them all.
+void expectEveryViewClear(stagetest::Play& s, const game::stage::ViewTable& table, const eng::Json& record) {
   s.enter();
   ASSERT_EQ(game::G().adScene, "inGame");
   ASSERT_GT(s.h.web().byName("iconAd")->top, 0);  // shown
-  for (const auto& v : game::antique::views().views()) {
-    const std::string name = game::antique::views().prefix() + v.view;
-    s.h.engine().scenes.gotoScene(name, {.data = std::make_shared<eng::Json>(antiquetest::shopRecord())});
+  for (const auto& v : table.views()) {
+    const std::string name = table.prefix() + v.view;
+    s.h.engine().scenes.gotoScene(name, {.data = std::make_shared<eng::Json>(record)});
     ASSERT_EQ(s.h.currentName(), name);
     expectClear(s.h, name);
   }
 }
 
+}  // namespace
+
+TEST(ZonesClear, NoAntiqueZoneLiesMostlyUnderTheAdvertOrTheSharedButtons) {
+  antiquetest::Shop s;
+  expectEveryViewClear(s, game::antique::views(), antiquetest::shopRecord());
+}
+
 TEST(ZonesClear, NoTavernZoneLiesMostlyUnderTheAdvertOrTheSharedButtons) {
   taverntest::Tavern s;
-  s.enter();
-  ASSERT_EQ(game::G().adScene, "inGame");
-  ASSERT_GT(s.h.web().byName("iconAd")->top, 0);  // shown
-  for (const auto& v : game::tavern::views().views()) {
-    const std::string name = game::tavern::views().prefix() + v.view;
-    s.h.engine().scenes.gotoScene(name, {.data = std::make_shared<eng::Json>(taverntest::tavernRecord())});
-    ASSERT_EQ(s.h.currentName(), name);
-    expectClear(s.h, name);
-  }
+  expectEveryViewClear(s, game::tavern::views(), taverntest::tavernRecord());
 }
 
 // The title's layout "opening": the multi-icon advert under the buttons.
