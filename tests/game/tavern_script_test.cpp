@@ -2,8 +2,6 @@
 // round, then continued with the door key and cleared.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "script_run.h"
 #include "tavern_support.h"
 
@@ -37,10 +35,12 @@ TEST(TavernScript, WalkedRoundFromAFirstLaunchThenClearedWithTheDoorKey) {
   EXPECT_EQ(*h.readSave("tavernData"), game::initSaveDataT::tavernDefaults());
   EXPECT_NE(cleared.find("file=" + game::G().snd.success_sound.path), std::string::npos) << cleared;
   // The title shows the tavern's mark only.
-  auto mark = [&](const char* name) {
-    std::smatch m;
-    const std::regex line(std::string("image ") + name + " path=\\S+ rect=\\S+ alpha=(\\S+)");
-    return std::regex_search(cleared, m, line) ? m[1].str() : "none";
+  auto mark = [&](const char* name) -> std::string {
+    const size_t at = cleared.find(std::string("image ") + name + " ");
+    if (at == std::string::npos) return "none";
+    const std::string line = cleared.substr(at, cleared.find('\n', at) - at);
+    const size_t alpha = line.find(" alpha=");
+    return alpha == std::string::npos ? "none" : line.substr(alpha + 7, line.find(' ', alpha + 7) - alpha - 7);
   };
   EXPECT_EQ(mark("clearTavern"), "0.8") << cleared;
   EXPECT_EQ(mark("clearAntique"), "0");
