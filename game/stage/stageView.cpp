@@ -153,6 +153,12 @@ eng::Obj StageView::background(const std::string& path) {
   return o;
 }
 
+eng::Obj StageView::pic(const char* name, const std::string& path, const Box& at, bool shown) {
+  eng::Obj o = picture(path, at, shown);
+  o->name = name;
+  return o;
+}
+
 eng::Obj StageView::changeBackground(const std::string& path) {
   if (changedBackground_) changedBackground_->remove();
   changedBackground_ = picture(path, 0, 0, G().W, G().H);

@@ -127,6 +127,8 @@ class StageView : public eng::View {
   eng::Obj picture(const std::string& path, float left, float top, float w, float h, bool shown = true);
   eng::Obj picture(const std::string& path, const Box& at, bool shown = true);  // at the box, turned as it says
   eng::Obj background(const std::string& path);  // full screen
+  // A picture at its box under a name of its own (scripts and dumps read it).
+  eng::Obj pic(const char* name, const std::string& path, const Box& at, bool shown = true);
   // A full-screen picture directly above the first background, below every
   // other picture and zone, replacing the one an earlier change put there.
   eng::Obj changeBackground(const std::string& path);

@@ -1,8 +1,11 @@
-// What the abandoned building's views share: their table and their scene names.
+// What the abandoned building's views share: their table, their scene names,
+// the item list that the hub hands to the panel, the item slots and the
+// ladder climb.
 #pragma once
 
 #include <string>
 
+#include "getItemPanelGroup.h"
 #include "stage/viewTable.h"
 
 namespace game::concreate {
@@ -11,5 +14,50 @@ namespace game::concreate {
 const stage::ViewTable& views();
 // The scene name of one of its views ("door" -> "scene.concreate.door").
 std::string scene(const std::string& view);
+
+// The sixteen items, in slot order, with their places on the strip.
+const ItemList& concreateItems();
+
+// Item slots. Three things come in several forms, each form a slot of its
+// own on one strip place: the telescope, the ruler and the memo.
+enum Slot : int {
+  kWeight1 = 1,
+  kWeight2 = 2,
+  kLadder = 3,
+  kTelescope = 4,
+  kMemo = 5,
+  kScissors = 6,
+  kString = 7,
+  kWeight3 = 8,
+  kSmallKey = 9,  // 0 while it lies in weight 1's compartment
+  kRuler = 10,
+  kWeight4 = 11,
+  kExitKey = 12,
+  kLongTelescope = 13,
+  kLongRuler = 14,
+  kOpenedMemo = 15,
+  kCutMemo = 16,
+};
+
+// `himo_omori`: the string on the right wall.
+enum String : int { kStringFree = 0, kStringHeld = 1, kStringCut = 2 };
+
+}  // namespace game::concreate
+
+#include "stage/stageView.h"
+
+namespace game::concreate {
+
+// An abandoned-building view: the stage's record and conventions.
+class ConcreateView : public stage::StageView {
+ public:
+  ConcreateView() : StageView(stage::concreate()) {}
+
+ protected:
+  // Up the ladder to the high door (the hub's and the left wall's high-door
+  // zones once the ladder stands): frozen, two pictures of the climb, then
+  // the view from the ladder, the menu and panel buttons fading in as it comes.
+  void ladderClimb();
+};
 
 }  // namespace game::concreate

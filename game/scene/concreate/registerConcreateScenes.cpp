@@ -1,16 +1,49 @@
 #include "engine/engine.h"
+#include "pi/pickUpItemViewer_concreate.h"
 #include "scene/concreate/concreateStage.h"
+#include "scene/concreate/views.h"
 #include "scene/registerScenes.h"
+#include "stage/standInView.h"
 
 namespace game {
 
-std::unique_ptr<eng::View> makeConcreateMain();
-
 namespace concreate {
+
+namespace {
+
+// A view of a later issue, until it is built: its back arrow leads to its
+// parent, or to the hub when it was entered from there.
+std::unique_ptr<eng::View> standIn(const char* view, const char* parent) {
+  const bool fromHub = eng::E().scenes.previous() == scene("main");
+  return std::make_unique<stage::StandInView>(stage::concreate(), view, fromHub ? scene("main") : scene(parent));
+}
+
+}  // namespace
 
 const stage::ViewTable& views() {
   static const stage::ViewTable table("scene.concreate.", {
-      {"main", makeConcreateMain},
+      {"main", make_main},
+      {"door", make_door},
+      {"left", [] { return standIn("left", "main"); }},
+      {"left_door", [] { return standIn("left_door", "left"); }},
+      {"left_door_bouennkyou", [] { return standIn("left_door_bouennkyou", "left_door"); }},
+      {"left_door_ue", [] { return standIn("left_door_ue", "left"); }},
+      {"left_door_ue_angou", [] { return standIn("left_door_ue_angou", "left_door_ue"); }},
+      {"left_haisuikou", [] { return standIn("left_haisuikou", "left"); }},
+      {"left_haisuikou_maru", [] { return standIn("left_haisuikou_maru", "left_haisuikou"); }},
+      {"left_haisuikou_omori3_up", [] { return standIn("left_haisuikou_omori3_up", "left_haisuikou"); }},
+      {"right", [] { return standIn("right", "main"); }},
+      {"right_himo", [] { return standIn("right_himo", "right"); }},
+      {"right_bank", [] { return standIn("right_bank", "right"); }},
+      {"right_bank_key", [] { return standIn("right_bank_key", "right_bank"); }},
+      {"right_bank_tennbinn", [] { return standIn("right_bank_tennbinn", "right_bank"); }},
+      {"right_bank_maru", [] { return standIn("right_bank_maru", "right_bank"); }},
+      {"right_bank_open_maru", [] { return standIn("right_bank_open_maru", "right_bank"); }},
+      {"right_bigbox", [] { return standIn("right_bigbox", "right"); }},
+      {"right_bigbox_key", [] { return standIn("right_bigbox_key", "right_bigbox"); }},
+      {"right_bigbox_maru", [] { return standIn("right_bigbox_maru", "right_bigbox"); }},
+      {"right_bigbox_sita", [] { return standIn("right_bigbox_sita", "right"); }},
+      {"right_bigbox_sita_sita", [] { return standIn("right_bigbox_sita_sita", "right_bigbox_sita"); }},
   });
   return table;
 }
@@ -19,6 +52,9 @@ std::string scene(const std::string& view) { return views().scene(view); }
 
 }  // namespace concreate
 
-void registerConcreateScenes() { concreate::views().registerAll(); }
+void registerConcreateScenes() {
+  registerConcreateItemViewer();
+  concreate::views().registerAll();
+}
 
 }  // namespace game
