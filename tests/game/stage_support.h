@@ -45,10 +45,12 @@ class Play {
     mainBuilt = h.engine().clock.nowMs();
     if (settle) sinceMain(5100);
   }
-  // Runs the clock to `ms` after the first view's build.
-  void sinceMain(double ms) {
-    while (h.engine().clock.nowMs() + 1e-6 < mainBuilt + ms) h.engine().tick();
+  // Runs the clock to `ms` after the first view's build, or after `from`.
+  void sinceMain(double ms) { since(mainBuilt, ms); }
+  void since(double from, double ms) {
+    while (h.engine().clock.nowMs() + 1e-6 < from + ms) h.engine().tick();
   }
+  double now() { return h.engine().clock.nowMs(); }
   // Taps zones one after another, each leading to the named view.
   void walk(std::initializer_list<std::pair<const char*, const char*>> steps) {
     for (const auto& [zone, to] : steps) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "antique_support.h"
+#include "concreate_support.h"
 #include "getItemPanelGroup.h"
 #include "scene/antique/antiqueStage.h"
 #include "tavern_support.h"
@@ -119,6 +120,12 @@ TEST(ZonesClear, NoAntiqueZoneLiesMostlyUnderTheAdvertOrTheSharedButtons) {
 TEST(ZonesClear, NoTavernZoneLiesMostlyUnderTheAdvertOrTheSharedButtons) {
   taverntest::Tavern s;
   expectEveryViewClear(s, game::tavern::views(), taverntest::tavernRecord());
+}
+
+// Every zone is walked, shown or not: the locked and the open door alike.
+TEST(ZonesClear, NoAbandonedBuildingZoneLiesMostlyUnderTheAdvertOrTheSharedButtons) {
+  concreatetest::Building s;
+  expectEveryViewClear(s, game::concreate::views(), concreatetest::buildingRecord());
 }
 
 // The title's layout "opening": the multi-icon advert under the buttons.
