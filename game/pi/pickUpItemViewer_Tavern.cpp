@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "data/stageRecord.h"
 #include "getItemPanelGroup.h"
 #include "globals.h"
 #include "scene/tavern/tavernStage.h"
@@ -68,22 +67,10 @@ constexpr int kJoinDelayMs = 800;
 
 // What lives for one filling of the panel: the record whose `item` array
 // the pages change.
-struct Filling {
-  eng::Record record;
-  int slot(int s) const { return itemSlot(*record, s); }
-  void set(int s, int value) { setItemSlot(*record, s, value); }
-};
+using Filling = stage::PageRecord;
+using stage::shown;
 
 ItemPanel* panel() { return G().itemPanelHandler.get(); }
-int selected() { return panel() ? panel()->getSelectItem() : 0; }
-// The panel shown again with the record's items, its selection cleared.
-void showPanel() {
-  if (panel()) panel()->view();
-}
-
-void shown(const eng::WeakObj& w, bool on) {
-  if (auto o = w.lock()) o->visible = on;
-}
 
 ItemPage openPage(int slot) {
   const PageOf& pg = kPages[static_cast<size_t>(slot - 1)];
@@ -111,12 +98,12 @@ eng::Obj hiddenZone(const ItemPage& p, const std::string& name, const Box& box, 
 void openMemo(const std::shared_ptr<Filling>& f, int slot, int other) {
   ItemPage p = openPage(slot);
   stage::pageZone(p.group, "memo", kWholeItem, [f, other] {
-    if (selected() != other) return;
+    if (stage::panelSelection() != other) return;
     f->set(kMemo1, 0);
     f->set(kMemo2, 0);
     f->set(kCombinedMemo, 1);
     play(G().snd.item_get_sound, 30);
-    showPanel();
+    stage::panelView();
     openPage(kCombinedMemo);
   });
 }
@@ -141,7 +128,7 @@ void joinKeyBit(const std::shared_ptr<Filling>& f) {
   // next 800 ms saves it whole; only what the player sees waits: the panel
   // shows the opener without the key bit until then.
   f->set(kKeyBit, 0);
-  showPanel();
+  stage::panelView();
   f->set(kOpener, 0);
   f->set(kOpenerKey, 1);
   eng::WeakObj display = panel() ? panel()->group() : nullptr;
@@ -150,7 +137,7 @@ void joinKeyBit(const std::shared_ptr<Filling>& f) {
     eng::Obj d = display.lock();
     if (!d || d->removed() || !panel() || panel()->group() != d) return;
     play(G().snd.item_get_sound, 30);
-    showPanel();
+    stage::panelView();
     openPage(kOpenerKey);
   });
 }
@@ -173,7 +160,7 @@ void openOpener(const std::shared_ptr<Filling>& f) {
   };
   o->holeZone = stage::pageZone(p.group, "hole", kHole, [closeUp] { closeUp(true); });
   o->holeUpZone = hiddenZone(p, "holeUp", kHoleUp, [f, o] {
-    if (selected() != kKeyBit) return;
+    if (stage::panelSelection() != kKeyBit) return;
     // The key bit stays in the hole: no way back.
     shown(o->holeUp, false);
     shown(o->holeUpZone, false);
@@ -243,12 +230,12 @@ void openHandle(const std::shared_ptr<Filling>& f) {
     shown(h->down, true);
   });
   h->socketUpZone = hiddenZone(p, "socketUp", kSocketUp, [f, h, carriesDice] {
-    if (selected() == kDice) {
+    if (stage::panelSelection() == kDice) {
       f->set(kDice, 0);
       f->set(kHandle, kHandleWithDice);
       play(G().snd.saikoro_bank_sound, 2);
       shown(h->diceUp, true);
-      showPanel();
+      stage::panelView();
       stage::fadePageTextOut(300);
     } else if (carriesDice()) {
       // Whatever is selected, the dice comes out.
@@ -256,7 +243,7 @@ void openHandle(const std::shared_ptr<Filling>& f) {
       f->set(kHandle, 1);
       play(G().snd.saikoro_bank_sound, 2);
       shown(h->diceUp, false);
-      showPanel();
+      stage::panelView();
     } else {
       stage::pageText("四角に窪んでいる", 185, 45, {0, 0, 0});
     }

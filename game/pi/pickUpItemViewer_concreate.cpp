@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "data/stageRecord.h"
 #include "getItemPanelGroup.h"
 #include "globals.h"
 #include "scene/concreate/concreateStage.h"
@@ -66,24 +65,11 @@ constexpr Box kItemZone{140, 60, 200, 200};
 constexpr Box kCuttingCover{0, 0, 480, 360};
 constexpr int kCutMs = 1500;
 
-// What lives for one filling of the panel: the record, whose `item` array the
+// What lives for one filling of the panel: the record whose `item` array the
 // panel and the views share.
-struct Filling {
-  eng::Record record;
-  int slot(int s) const { return itemSlot(*record, s); }
-  void set(int s, int value) { setItemSlot(*record, s, value); }
-};
-
-ItemPanel* panel() { return G().itemPanelHandler.get(); }
-int selected() { return panel() ? panel()->getSelectItem() : 0; }
-// The panel shows the items anew (the page stays), with `slot` selected.
-void panelView(int slot = 0) {
-  if (panel()) panel()->view(slot);
-}
-
-void shown(const eng::WeakObj& w, bool on) {
-  if (auto o = w.lock()) o->visible = on;
-}
+using Filling = stage::PageRecord;
+using stage::panelView;
+using stage::shown;
 
 stage::ItemPage openPage(int slot) {
   stage::ItemPage p =
@@ -190,7 +176,7 @@ void openWeight1(const std::shared_ptr<Filling>& f) {
   w->compartment = tapZone(
       p, "compartment", kCompartment,
       [f, w] {
-        if (selected() == kSmallKey) {  // put back
+        if (stage::panelSelection() == kSmallKey) {  // put back
           play(G().snd.key_put_sound, 5);
           shown(w->key, true);
           f->set(kSmallKey, 0);
@@ -290,7 +276,7 @@ void openMemo(const std::shared_ptr<Filling>& f, int slot) {
   tapZone(p, "memoZone", kItemZone, [f, m, page = eng::WeakObj(p.group)] {
     if (f->slot(kCutMemo) == 1) return;
     if (f->slot(kOpenedMemo) == 1) {
-      if (selected() != kScissors) return;
+      if (stage::panelSelection() != kScissors) return;
       shown(m->cover, true);
       play(G().snd.hasami_memo_sound, 11);
       f->set(kOpenedMemo, 0);

@@ -1,5 +1,6 @@
 #include "stage/itemPage.h"
 
+#include "data/stageRecord.h"
 #include "getItemPanelGroup.h"
 #include "globals.h"
 
@@ -125,6 +126,19 @@ eng::Obj pagePicture(const ItemPage& page, const std::string& name, const std::s
 
 eng::Obj pageZone(const eng::Obj& parent, const std::string& name, const Box& box, std::function<void()> onTap) {
   return tapZone(parent, name, box, std::move(onTap), {.tinted = G().tintPageZones});
+}
+
+int PageRecord::slot(int s) const { return itemSlot(*record, s); }
+void PageRecord::set(int s, int value) { setItemSlot(*record, s, value); }
+
+int panelSelection() { return G().itemPanelHandler ? G().itemPanelHandler->getSelectItem() : 0; }
+
+void panelView(int slot) {
+  if (G().itemPanelHandler) G().itemPanelHandler->view(slot);
+}
+
+void shown(const eng::WeakObj& o, bool on) {
+  if (auto obj = o.lock()) obj->visible = on;
 }
 
 }  // namespace game::stage

@@ -40,4 +40,19 @@ eng::Obj pagePicture(const ItemPage& page, const std::string& name, const std::s
 // A page's tap zone (zones.h), tinted while the item list asked for it.
 eng::Obj pageZone(const eng::Obj& parent, const std::string& name, const Box& box, std::function<void()> onTap);
 
+// What an item viewer keeps for one filling of the panel: the record whose
+// `item` array the panel, the views and the pages share.
+struct PageRecord {
+  eng::Record record;
+  int slot(int s) const;
+  void set(int s, int value);
+};
+// The panel's selected slot (0 for none), as a page asks for it.
+int panelSelection();
+// The panel shows the record's items anew, the page left open; `slot`
+// selected when given.
+void panelView(int slot = 0);
+// Shows or hides one of a page's objects, if it still stands.
+void shown(const eng::WeakObj& o, bool on);
+
 }  // namespace game::stage
