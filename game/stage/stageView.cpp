@@ -81,6 +81,7 @@ void StageView::exit() {
   leaveFreeze();
   writeRecord();
   if (fadeMessageOnExit) fadeMessageOut(500);
+  afterSave();
 }
 
 // The record as exit writes it: put right by the view and with the changes

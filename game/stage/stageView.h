@@ -109,6 +109,8 @@ class StageView : public eng::View {
   // Runs first when the view is left, before the record is written (also
   // when the app ends here): puts the record right, as an item still held.
   virtual void leaving() {}
+  // Runs last when the view is left, once the record is written.
+  virtual void afterSave() {}
 
   const Stage& stage;
   eng::Record record;

@@ -12,5 +12,12 @@ std::unique_ptr<eng::View> makeTavern_Left();
 std::unique_ptr<eng::View> makeTavern_Right();
 std::unique_ptr<eng::View> makeTavern_Pokerchip();
 std::unique_ptr<eng::View> makeTavern_Door();
+std::unique_ptr<eng::View> makeTavern_Left_Shelf();
+std::unique_ptr<eng::View> makeTavern_Woodbox_Key();
+std::unique_ptr<eng::View> makeTavern_Woodbox_Sita();
+std::unique_ptr<eng::View> makeTavern_Woodbox_Sita_Up();
+std::unique_ptr<eng::View> makeTavern_Slot();
+std::unique_ptr<eng::View> makeTavern_Slot_Handle_Nemoto();
+std::unique_ptr<eng::View> makeTavern_Slot_Up();
 
 }  // namespace game::tavern
