@@ -388,6 +388,34 @@ TEST_F(StageTest, AJoinFinishedByATimerIsSavedWholeWhenTheViewIsLeftFirst) {
   EXPECT_EQ((*h.readSave(kTestFile))["item"], eng::Json({0, 1, 0}));
 }
 
+// A view's two steps on exit: the one before the record is written, and the
+// one after (what must outlive the save ends there).
+class SaveSteps : public game::stage::StageView {
+ public:
+  SaveSteps() : StageView(testStage()) {}
+  static inline std::vector<std::string> seen;  // "step: what the file held"
+
+ private:
+  void build() override { rec()["visits"] = 1; }
+  void leaving() override {
+    seen.push_back("leaving: " + onFile());
+    rec()["visits"] = 2;
+  }
+  void afterSave() override { seen.push_back("afterSave: " + onFile()); }
+  static std::string onFile() {
+    auto r = eng::E().files().read(kTestFile);
+    return r ? std::to_string(eng::Json::parse(*r).value("visits", 0)) : "none";
+  }
+};
+
+TEST_F(StageTest, AViewsStepsOnExitComeBeforeAndAfterItsRecordIsWritten) {
+  h.engine().scenes.registerView("test.saveSteps", [] { return std::make_unique<SaveSteps>(); });
+  SaveSteps::seen.clear();
+  h.engine().scenes.gotoScene("test.saveSteps", {.data = std::make_shared<eng::Json>(testDefaults())});
+  h.engine().scenes.gotoScene(kTestMain, {.data = std::make_shared<eng::Json>(testDefaults())});
+  EXPECT_EQ(SaveSteps::seen, (std::vector<std::string>{"leaving: none", "afterSave: 2"}));
+}
+
 // Pictures turned about their top-left corner stay on that corner.
 TEST_F(StageTest, APictureTurnedAboutItsTopLeftCorner) {
   enterFromTitle(testDefaults());

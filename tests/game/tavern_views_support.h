@@ -14,6 +14,7 @@
 #include "getItemPanelGroup.h"
 #include "globals.h"
 #include "harness.h"
+#include "lib/setAd.h"
 #include "main.h"
 #include "stage/stage.h"
 #include "title_support.h"
@@ -51,9 +52,13 @@ class Tavern {
   eng::Record record;
 
   // Into the view with the record, the panel filled and closed, the shared
-  // buttons shown.
+  // buttons and the in-game adverts shown.
   void at(const std::string& name) {
     const game::stage::Stage& st = game::stage::tavern();
+    game::G().adScene = "inGame";
+    game::hideBannarAd();
+    game::hideMultiIconAd();
+    game::showIconAd();
     game::G().piLink = game::kFugaFugaViewer;  // the tavern's pages are not what these views test
     game::G().itemPanelHandler->newPanel(st.panel, itemList(), record, st.panelSize);
     game::G().backToOpeningButton->alpha = 0.8f;

@@ -54,6 +54,7 @@ class Tavern_Slot_Up : public TavernView {
     pic("backing", "img/tavern/tavern_slot_up.jpg", kBacking);
     machine = slotMachine(bigMachine());
     machine->startBtnObj->alpha = 0;
+    for (size_t i = 0; i < machine->stopBtnObjT.size(); ++i) machine->stopBtnObjT[i]->name = "switch" + std::to_string(i + 1);
     if (game == 2 || game == 3)
       for (size_t r = 0; r < kResults.size(); ++r)
         pic(("result" + std::to_string(r + 1)).c_str(), reelResult()[r], kResults[r]);
