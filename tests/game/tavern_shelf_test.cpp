@@ -4,21 +4,20 @@
 
 #include <string>
 
-#include "tavern_views_support.h"
+#include "tavern_support.h"
 
 using taverntest::Heard;
-using taverntest::items;
-using taverntest::Tavern;
+using taverntest::carrying;
+using taverntest::Room;
 using taverntest::tavernRecord;
 using taverntest::view;
 using game::G;
+using namespace game::tavern;  // the item slots
 
 namespace {
 
-constexpr int kScrewdriver = 3, kHandle = 5, kCoin = 8;
-
 // The names of the view's zones that a finger can reach now, the back arrow among them.
-std::vector<std::string> reachable(Tavern& t, std::initializer_list<const char*> names) {
+std::vector<std::string> reachable(Room& t, std::initializer_list<const char*> names) {
   std::vector<std::string> out;
   for (const char* n : names)
     if (t.touchable(n)) out.push_back(n);
@@ -27,9 +26,9 @@ std::vector<std::string> reachable(Tavern& t, std::initializer_list<const char*>
 
 // ---- the dial lock ----
 
-class DialLock : public Tavern {
+class DialLock : public Room {
  public:
-  explicit DialLock(const eng::Json& r = tavernRecord()) : Tavern(r) { at("Tavern_Woodbox_Key"); }
+  explicit DialLock(const eng::Json& r = tavernRecord()) : Room(r) { at("Tavern_Woodbox_Key"); }
   // One tap per digit: the dial it steps.
   int turn(const std::string& dials) {
     int taps = 0;
@@ -150,12 +149,12 @@ TEST(DialLock, DialsStartAtNoughtOnEveryVisitAndTheFittingGoesOnceFreed) {
 // ---- the shelf ----
 
 TEST(Shelf, TheBoxLeadsToItsLockUntilUnlockedThenOpensOnTheMachine) {
-  Tavern t;
+  Room t;
   t.at("Tavern_Left_Shelf");
   EXPECT_FALSE(t.touchable("open"));
   t.walk({{"lock", "Tavern_Woodbox_Key"}, {"backArrow", "Tavern_Left_Shelf"}, {"backArrow", "Tavern_Left"}});
 
-  Tavern u(tavernRecord({{"woodbox_key", 1}}));
+  Room u(tavernRecord({{"woodbox_key", 1}}));
   u.at("Tavern_Left_Shelf");
   EXPECT_FALSE(u.touchable("lock"));
   EXPECT_FALSE(u.seen("openBoxFull"));
@@ -167,7 +166,7 @@ TEST(Shelf, TheBoxLeadsToItsLockUntilUnlockedThenOpensOnTheMachine) {
 }
 
 TEST(Shelf, TheMachineLiftedOutCountsAsOutAtOnceAndOnlyTheSetDownTakesTaps) {
-  Tavern t(tavernRecord({{"woodbox_key", 1}}));
+  Room t(tavernRecord({{"woodbox_key", 1}}));
   t.at("Tavern_Left_Shelf");
   ASSERT_TRUE(t.tap("open"));
   t.heard();
@@ -202,7 +201,7 @@ TEST(Shelf, SetDownPutsTheMachineOnTheShelfBesideTheEmptyBox) {
   };
   for (const Case c : {Case{0, 0}, Case{1, 1}, Case{0, 1}}) {
     SCOPED_TRACE(testing::Message() << "memo1 " << c.memo1 << " kanagu " << c.kanagu);
-    Tavern t(tavernRecord({{"woodbox_key", 1}, {"item_memo1", c.memo1}, {"woodbox_kanagu", c.kanagu}}));
+    Room t(tavernRecord({{"woodbox_key", 1}, {"item_memo1", c.memo1}, {"woodbox_kanagu", c.kanagu}}));
     t.at("Tavern_Left_Shelf");
     ASSERT_TRUE(t.tap("open"));
     ASSERT_TRUE(t.tap("openBoxFull"));
@@ -239,7 +238,7 @@ TEST(Shelf, MachinePicturesFollowTheRecord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "slot " << c.slot << " slot_start " << c.slotStart << " handle " << c.handle);
-    Tavern t(tavernRecord({{"slot", c.slot}, {"slot_start", c.slotStart}, {"item_handle", c.handle}}));
+    Room t(tavernRecord({{"slot", c.slot}, {"slot_start", c.slotStart}, {"item_handle", c.handle}}));
     t.at("Tavern_Left_Shelf");
     EXPECT_EQ(t.seen("machinePic"), c.machine);
     EXPECT_EQ(t.touchable("machine"), c.machine);
@@ -252,9 +251,9 @@ TEST(Shelf, MachinePicturesFollowTheRecord) {
 
 // ---- under the box ----
 
-class UnderBox : public Tavern {
+class UnderBox : public Room {
  public:
-  explicit UnderBox(const eng::Json& r = tavernRecord()) : Tavern(r) { at("Tavern_Woodbox_Sita"); }
+  explicit UnderBox(const eng::Json& r = tavernRecord()) : Room(r) { at("Tavern_Woodbox_Sita"); }
   std::string base() { return viewGroup()->children()[0]->path; }
   // The close look lies over the middle of the put-back zone: the box's far side.
   void putBack() {
@@ -266,28 +265,35 @@ class UnderBox : public Tavern {
   }
 };
 
+// The state by the record: the fitting, and whether the view was entered
+// back from the close look (the box still aside) or from the shelf.
 TEST(UnderBox, ItsThreeStatesComeFromTheRecord) {
   struct Case {
     const char* what;
-    int iti, kanagu, memo1;
+    int kanagu, memo1;
+    bool backFromCloseLook;
     const char* base;
     std::vector<std::string> zones;
     std::vector<std::string> pictures;
   };
-  const std::string sita = "img/tavern/tavern_woodbox_sita.jpg", open = "img/tavern/tavern_woodbox_sita_open.jpg";
   const Case cases[] = {
-      {"fitting on", 1, 0, 0, "img/tavern/tavern_woodbox_sita.jpg", {"fitting", "stuckMemo", "backArrow"},
+      {"fitting on", 0, 0, false, "img/tavern/tavern_woodbox_sita.jpg", {"fitting", "stuckMemo", "backArrow"},
        {"fittingOn", "memoEdgePic"}},
-      {"freed", 9, 1, 0, "img/tavern/tavern_woodbox_sita.jpg", {"move", "backArrow"}, {"memoEdgePic"}},
-      {"freed, memo taken", 9, 1, 1, "img/tavern/tavern_woodbox_sita.jpg", {"move", "backArrow"}, {}},
-      {"aside", 2, 1, 0, "img/tavern/tavern_woodbox_sita_open.jpg", {"putBack", "closeLook", "memo", "backArrow"},
+      {"freed", 1, 0, false, "img/tavern/tavern_woodbox_sita.jpg", {"move", "backArrow"}, {"memoEdgePic"}},
+      {"freed, memo taken", 1, 1, false, "img/tavern/tavern_woodbox_sita.jpg", {"move", "backArrow"}, {}},
+      {"aside", 1, 0, true, "img/tavern/tavern_woodbox_sita_open.jpg", {"putBack", "closeLook", "memo", "backArrow"},
        {"memoLoose"}},
-      {"aside, memo taken", 2, 1, 1, "img/tavern/tavern_woodbox_sita_open.jpg", {"putBack", "closeLook", "backArrow"},
-       {}},
+      {"aside, memo taken", 1, 1, true, "img/tavern/tavern_woodbox_sita_open.jpg",
+       {"putBack", "closeLook", "backArrow"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    UnderBox u(tavernRecord({{"iti_jouhou", c.iti}, {"woodbox_kanagu", c.kanagu}, {"item_memo1", c.memo1}}));
+    UnderBox u(tavernRecord({{"woodbox_kanagu", c.kanagu}, {"item_kanagu", c.kanagu}, {"item_memo1", c.memo1}}));
+    EXPECT_EQ(u.saved()["iti_jouhou"], 9);  // the left side was the last of the nine built
+    if (c.backFromCloseLook) {
+      ASSERT_TRUE(u.tap("move"));
+      u.walk({{"closeLook", "Tavern_Woodbox_Sita_Up"}, {"backArrow", "Tavern_Woodbox_Sita"}});
+    }
     EXPECT_EQ(u.base(), c.base);
     EXPECT_EQ(u.zones(), c.zones);
     std::vector<std::string> pictures;
@@ -295,11 +301,16 @@ TEST(UnderBox, ItsThreeStatesComeFromTheRecord) {
       if (u.seen(p)) pictures.push_back(p);
     EXPECT_EQ(pictures, c.pictures);
     EXPECT_EQ(u.field("iti_jouhou"), 3);  // written once the state is chosen
+    // The two turned zones lie along the tipped box, turned clockwise about their centres.
+    EXPECT_FLOAT_EQ(u.obj("move")->rotation, 9);
+    EXPECT_FLOAT_EQ(u.obj("closeLook")->rotation, 45);
+    EXPECT_FLOAT_EQ(u.obj("closeLook")->x, 120);
+    EXPECT_FLOAT_EQ(u.obj("closeLook")->y, 60);
   }
 }
 
 TEST(UnderBox, OnlyTheScrewdriverFreesTheFittingAndTheMemoStaysStuckTillThen) {
-  UnderBox u(tavernRecord({{"item", items({{kScrewdriver, 1}, {kCoin, 1}})}}));
+  UnderBox u(tavernRecord({{"item", carrying({{kScrewdriver, 1}, {kCoin, 1}})}}));
   ASSERT_TRUE(u.tap("fitting"));
   u.select(kCoin);
   ASSERT_TRUE(u.tap("fitting"));
@@ -318,7 +329,7 @@ TEST(UnderBox, OnlyTheScrewdriverFreesTheFittingAndTheMemoStaysStuckTillThen) {
   EXPECT_EQ(u.heard(), (Heard{{1, u.file(u.snd().kanagu_oku_sound)}}));
   EXPECT_EQ(u.field("item_kanagu"), 1);
   EXPECT_EQ(u.field("woodbox_kanagu"), 1);
-  EXPECT_EQ(u.slot(4), 1);
+  EXPECT_EQ(u.slot(kFitting), 1);
   EXPECT_EQ(u.slot(kScrewdriver), 1);  // it stays in the panel
   // The freeze: nothing to tap, the fitting on its way off, the message going.
   EXPECT_TRUE(u.zones().empty());
@@ -373,7 +384,7 @@ TEST(UnderBox, TheBoxMovesAsideAndBackAndTheMemoIsTakenWhileItIsAside) {
   EXPECT_EQ(u.heard(), (Heard{{30, u.file(u.snd().item_get_sound)}}));
   EXPECT_EQ(u.obj("closeUp")->path, "img/tavern/item_memo1.png");
   EXPECT_EQ(u.field("item_memo1"), 1);
-  EXPECT_EQ(u.slot(6), 1);
+  EXPECT_EQ(u.slot(kMemo1), 1);
   EXPECT_FALSE(u.seen("memoLoose"));
   u.dismissCloseUp();
   EXPECT_EQ(u.zones(), (std::vector<std::string>{"putBack", "closeLook", "backArrow"}));  // the box stays aside

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/initSaveDataT.h"
 #include "scene/tavern/tavernStage.h"
@@ -43,6 +44,52 @@ class Tavern : public stagetest::Play {
 
  private:
   static stagetest::StageNames names() { return {"scene.tavern.", "tavernData", "Tavern_Main"}; }
+};
+
+// One tavern view reached as a player would: the tavern entered with a
+// record, then walked from the first view to the view.
+class Room : public Tavern {
+ public:
+  explicit Room(const eng::Json& record = tavernRecord()) : Tavern(record) {}
+
+  // Into the view from the first view, the stage entry over.
+  void at(const std::string& name) {
+    enter();
+    follow(wayTo(name));
+    heard();
+  }
+  // The record the views hand on (the first view reads it from the file).
+  eng::Json& live() { return *h.engine().scenes.current()->params.data; }
+  int field(const char* name) { return live()[name].get<int>(); }
+  int slot(int s) { return live()["item"][static_cast<size_t>(s - 1)].get<int>(); }
+
+  bool tap(const std::string& name) { return h.tapName(name); }
+  std::string shown() const { return h.currentName(); }
+  eng::Obj viewGroup() { return h.engine().scenes.current()->group; }
+  // A single tap on the close-up, once it listens.
+  void dismissCloseUp() {
+    h.advance(400);
+    ASSERT_TRUE(h.tapName("closeUp"));
+  }
+
+  using Way = std::vector<std::pair<const char*, const char*>>;
+  static Way wayTo(const std::string& name) {
+    Way w = {{"left", "Tavern_Left"}, {"shelf", "Tavern_Left_Shelf"}};
+    if (name == "Tavern_Woodbox_Key") w.push_back({"lock", "Tavern_Woodbox_Key"});
+    if (name == "Tavern_Woodbox_Sita") w.push_back({"underBox", "Tavern_Woodbox_Sita"});
+    if (name.rfind("Tavern_Slot", 0) == 0) w.push_back({"machine", "Tavern_Slot"});
+    if (name == "Tavern_Slot_Handle_Nemoto") w.push_back({"handleBase", "Tavern_Slot_Handle_Nemoto"});
+    if (name == "Tavern_Slot_Up") w.push_back({"reels", "Tavern_Slot_Up"});
+    return w;
+  }
+
+ private:
+  void follow(const Way& way) {
+    for (const auto& [zone, to] : way) {
+      ASSERT_TRUE(h.tapName(zone)) << zone;
+      ASSERT_EQ(h.currentName(), view(to)) << zone;
+    }
+  }
 };
 
 }  // namespace taverntest
