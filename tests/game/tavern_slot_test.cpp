@@ -538,6 +538,16 @@ TEST(HandleBase, AHandleLeftLooseGoesBackToThePanelAndTheNextVisitShowsNoHandle)
   EXPECT_EQ(b.saved()["item_handle"], 1);
 }
 
+TEST(HandleBase, TheAppEndingWithTheHandleLooseSavesItInThePanel) {
+  HandleBase b(machineRecord({{"slot_neji", 1}, {"item_handle", 1}, {"item_handle_hajime", 1},
+                              {"item", carrying({{kHandle, 1}})}}));
+  b.act("set");
+  b.h.engine().scenes.quit();
+  EXPECT_EQ(b.saved()["item_handle"], 1);
+  EXPECT_EQ(b.saved()["item"][kHandle - 1], 1);
+  EXPECT_EQ(b.saved()["slot_neji"], 1);
+}
+
 TEST(HandleBase, ASelectionAZoneDoesNotNameDoesNothing) {
   HandleBase b(machineRecord({{"item", carrying({{kScrewdriver, 1}, {kCoin, 1}})}}));
   ASSERT_TRUE(b.tap("loosen"));
