@@ -16,14 +16,6 @@ using namespace game::tavern;  // the item slots
 
 namespace {
 
-// The names of the view's zones that a finger can reach now, the back arrow among them.
-std::vector<std::string> reachable(Room& t, std::initializer_list<const char*> names) {
-  std::vector<std::string> out;
-  for (const char* n : names)
-    if (t.touchable(n)) out.push_back(n);
-  return out;
-}
-
 // ---- the dial lock ----
 
 class DialLock : public Room {
@@ -117,7 +109,7 @@ TEST(DialLock, SolvedItFreezesAndGoesBackToTheShelfHalfASecondLater) {
   EXPECT_EQ(h.back(), (std::pair<int, std::string>{25, l.file(l.snd().key_open_sound)}));
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0);
-  EXPECT_TRUE(reachable(l, {"dial1", "dial2", "dial3", "backArrow", "panelButton"}).empty());
+  EXPECT_TRUE(l.reachable({"dial1", "dial2", "dial3", "backArrow", "panelButton"}).empty());
 
   l.h.advance(490);
   EXPECT_EQ(l.shown(), view("Tavern_Woodbox_Key"));
@@ -179,7 +171,7 @@ TEST(Shelf, TheMachineLiftedOutCountsAsOutAtOnceAndOnlyTheSetDownTakesTaps) {
   EXPECT_EQ(kids[0]->path, "img/tavern/tavern_left_shelf.jpg");
   EXPECT_EQ(kids[1]->path, "img/tavern/tavern_woodbox_open_slot.jpg");
   for (const char* hidden : {"openBoxFull", "fittingPic", "memoEdge", "machinePic"}) EXPECT_FALSE(t.seen(hidden)) << hidden;
-  EXPECT_EQ(reachable(t, {"lock", "underBox", "open", "openBoxFull", "openBoxEmpty", "setDown", "machine", "backArrow"}),
+  EXPECT_EQ(t.reachable({"lock", "underBox", "open", "openBoxFull", "openBoxEmpty", "setDown", "machine", "backArrow"}),
             (std::vector<std::string>{"setDown", "backArrow"}));
 
   // Leaving with it held out finds it on the shelf next time.
@@ -214,7 +206,7 @@ TEST(Shelf, SetDownPutsTheMachineOnTheShelfBesideTheEmptyBox) {
     for (const char* shown : {"openBoxEmpty", "machinePic", "handlePic"}) EXPECT_TRUE(t.seen(shown)) << shown;
     EXPECT_EQ(t.seen("memoEdge"), c.memo1 == 0);
     EXPECT_EQ(t.seen("fittingPic"), c.kanagu == 0);
-    EXPECT_EQ(reachable(t, {"lock", "underBox", "open", "openBoxEmpty", "setDown", "machine", "backArrow"}),
+    EXPECT_EQ(t.reachable({"lock", "underBox", "open", "openBoxEmpty", "setDown", "machine", "backArrow"}),
               (std::vector<std::string>{"underBox", "openBoxEmpty", "machine", "backArrow"}));
 
     // The empty box shuts and opens again.
@@ -261,7 +253,7 @@ class UnderBox : public Room {
     h.tap(220, 125);
   }
   std::vector<std::string> zones() {
-    return reachable(*this, {"fitting", "move", "putBack", "closeLook", "memo", "stuckMemo", "backArrow"});
+    return reachable({"fitting", "move", "putBack", "closeLook", "memo", "stuckMemo", "backArrow"});
   }
 };
 
@@ -404,7 +396,7 @@ TEST(UnderBox, BackFromTheCloseLookTheBoxIsStillAsideFromTheShelfItIsInPlace) {
   u.walk({{"closeLook", "Tavern_Woodbox_Sita_Up"}});
   EXPECT_EQ(u.viewGroup()->children()[0]->path, "img/tavern/tavern_woodbox_sita_up.jpg");
   EXPECT_EQ(u.field("iti_jouhou"), 2);
-  EXPECT_EQ(reachable(u, {"backArrow"}).size(), 1u);
+  EXPECT_EQ(u.reachable({"backArrow"}).size(), 1u);
   u.walk({{"backArrow", "Tavern_Woodbox_Sita"}});
   EXPECT_EQ(u.base(), "img/tavern/tavern_woodbox_sita_open.jpg");
   EXPECT_TRUE(u.seen("memoLoose"));

@@ -387,12 +387,7 @@ class HandleBase : public Room {
     // A changed background lies directly above the first.
     return kids.size() > 1 && kids[1]->width == 480 ? kids[1]->path : kids[0]->path;
   }
-  std::vector<std::string> zones() {
-    std::vector<std::string> out;
-    for (const char* n : {"take", "loosen", "set", "looseHandle"})
-      if (touchable(n)) out.push_back(n);
-    return out;
-  }
+  std::vector<std::string> zones() { return reachable({"take", "loosen", "set", "looseHandle"}); }
   // One step of the player: loosen, tighten (screwdriver on the loosen or the
   // loose-handle zone), take (take zone), set (handle), back (loose handle, nothing selected).
   void act(const std::string& a) {

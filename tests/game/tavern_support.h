@@ -64,6 +64,13 @@ class Room : public Tavern {
   int slot(int s) { return live()["item"][static_cast<size_t>(s - 1)].get<int>(); }
 
   bool tap(const std::string& name) { return h.tapName(name); }
+  // Those of these names that a finger can reach now.
+  std::vector<std::string> reachable(std::initializer_list<const char*> names) {
+    std::vector<std::string> out;
+    for (const char* n : names)
+      if (touchable(n)) out.push_back(n);
+    return out;
+  }
   std::string shown() const { return h.currentName(); }
   eng::Obj viewGroup() { return h.engine().scenes.current()->group; }
   // A single tap on the close-up, once it listens.
