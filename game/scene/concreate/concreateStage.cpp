@@ -48,3 +48,14 @@ void ConcreateView::ladderClimb() {
 }
 
 }  // namespace game::concreate
+
+namespace game::concreate {
+
+std::string spaceField(int space) { return "put_space" + std::to_string(space); }
+
+int weightSlot(int code) {
+  static constexpr int kSlots[] = {0, kWeight1, kWeight2, kWeight3, kWeight4};
+  return code >= 1 && code <= 4 ? kSlots[code] : 0;
+}
+
+}  // namespace game::concreate

@@ -61,3 +61,27 @@ class ConcreateView : public stage::StageView {
 };
 
 }  // namespace game::concreate
+
+namespace game::concreate {
+
+// The lock rattles of the bank, the big box and its lower part share these
+// channels, clear of those views' fixed ones (2 to 6 and 30): a rattle's
+// counter steps on from 11 and wraps from 15 back to 11, however often the
+// player rattles in one visit.
+inline constexpr int kRattleFirstChannel = 11;
+inline constexpr int kRattleLastChannel = 15;
+inline stage::Rotation rattleRotation() { return stage::Rotation(kRattleFirstChannel, kRattleLastChannel); }
+
+// A picture of a table of them and its place.
+struct Placed {
+  const char* path;
+  stage::Box at;
+};
+
+// The balance spaces' fields, `put_space1` to `put_space4` (from the left),
+// each holding the code (1 to 4) of the weight on it, or 0.
+std::string spaceField(int space);
+// The item slot of the weight with that code.
+int weightSlot(int code);
+
+}  // namespace game::concreate

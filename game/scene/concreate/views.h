@@ -9,5 +9,12 @@ namespace game::concreate {
 
 std::unique_ptr<eng::View> make_main();
 std::unique_ptr<eng::View> make_door();
+std::unique_ptr<eng::View> make_right_bank();
+std::unique_ptr<eng::View> make_right_bank_key();
+std::unique_ptr<eng::View> make_right_bank_maru();
+std::unique_ptr<eng::View> make_right_bank_open_maru();
+std::unique_ptr<eng::View> make_right_bank_tennbinn();
+std::unique_ptr<eng::View> make_right_bigbox_maru();
+std::unique_ptr<eng::View> make_left_haisuikou_maru();
 
 }  // namespace game::concreate
