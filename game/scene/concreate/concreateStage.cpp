@@ -53,6 +53,19 @@ namespace game::concreate {
 
 std::string spaceField(int space) { return "put_space" + std::to_string(space); }
 
+void markHToL(const eng::Obj& parent, const std::array<stage::Box, 3>& at, float fontSize, float alpha) {
+  static constexpr const char* kNames[] = {"markH", "markArrow", "markL"};
+  static constexpr const char* kTexts[] = {"H", "→", "L"};
+  for (size_t i = 0; i < at.size(); ++i) {
+    eng::Obj t = eng::newText(kTexts[i], at[i].width, at[i].height, fontSize, parent);
+    t->name = kNames[i];
+    t->textColor = {0, 0, 0};
+    t->setAnchor(eng::Anchor::TopLeft);
+    t->setLeftTop(at[i].left, at[i].top);
+    t->alpha = alpha;
+  }
+}
+
 int weightSlot(int code) {
   static constexpr int kSlots[] = {0, kWeight1, kWeight2, kWeight3, kWeight4};
   return code >= 1 && code <= 4 ? kSlots[code] : 0;

@@ -3,6 +3,7 @@
 // ladder climb.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "getItemPanelGroup.h"
@@ -83,5 +84,9 @@ struct Placed {
 std::string spaceField(int space);
 // The item slot of the weight with that code.
 int weightSlot(int code);
+
+// The H to L mark as the bank and the balance print it: black texts "H", "→"
+// and "L" (markH, markArrow, markL), each a box placed by its top-left corner.
+void markHToL(const eng::Obj& parent, const std::array<stage::Box, 3>& at, float fontSize, float alpha);
 
 }  // namespace game::concreate

@@ -20,9 +20,7 @@ class right_bank : public ConcreateView {
   // the drawer while open.
   static constexpr float kMarkSize = 5;
   static constexpr float kMarkAlpha = 0.6f;
-  static constexpr Box kMarkH{233, 185.5f, 50, 50};
-  static constexpr Box kMarkArrow{237, 185.3f, 50, 50};
-  static constexpr Box kMarkL{244, 185.5f, 50, 50};
+  static constexpr std::array<Box, 3> kMark{{{233, 185.5f, 50, 50}, {237, 185.3f, 50, 50}, {244, 185.5f, 50, 50}}};
   // Open-state pictures.
   static constexpr Box kLowered{151.5f, 158.25f, 177, 27.5f};
   static constexpr Box kExitKeyPic{234, 170, 16, 6};
@@ -86,10 +84,7 @@ class right_bank : public ConcreateView {
         spaces[w - 1][s - 1] = pic(name.c_str(), p.path, p.at, false);
       }
     // Once the letter lock is solved its answer stays in sight, shut or open.
-    const float markAlpha = num("bank_key") == 1 ? kMarkAlpha : 0;
-    mark("markH", "H", kMarkH, markAlpha);
-    mark("markArrow", "→", kMarkArrow, markAlpha);
-    mark("markL", "L", kMarkL, markAlpha);
+    markHToL(group, kMark, kMarkSize, num("bank_key") == 1 ? kMarkAlpha : 0);
     lowered = pic("lowered", "img/concreate/right_bank_last.jpg", kLowered, false);
     exitKeyPic = pic("exitKeyPic", "img/concreate/item_last_key_gamen2.jpg", kExitKeyPic, false);
     drawerPic = pic("drawerPic", "img/concreate/right_bank_sita_open.jpg", kDrawerPic, false);
@@ -115,15 +110,6 @@ class right_bank : public ConcreateView {
     circle = zoneTo("circle", kCircle, scene("right_bank_open_maru"));
     showDoor(open);
     backArrow(scene("right"));
-  }
-
-  void mark(const char* name, const char* text, const Box& at, float alpha) {
-    eng::Obj t = eng::newText(text, at.width, at.height, kMarkSize, group);
-    t->name = name;
-    t->textColor = {0, 0, 0};
-    t->setAnchor(eng::Anchor::TopLeft);
-    t->setLeftTop(at.left, at.top);
-    t->alpha = alpha;
   }
 
   // The zones and pictures of the door shut or open, its drawer shut.

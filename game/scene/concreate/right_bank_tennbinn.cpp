@@ -104,9 +104,7 @@ class right_bank_tennbinn : public ConcreateView {
   // The H to L mark on the drawer's top rail.
   static constexpr float kMarkSize = 12;
   static constexpr float kMarkAlpha = 0.6f;
-  static constexpr Box kMarkH{225, 299, 50, 50};
-  static constexpr Box kMarkArrow{234, 299, 50, 50};
-  static constexpr Box kMarkL{250, 299, 50, 50};
+  static constexpr std::array<Box, 3> kMark{{{225, 299, 50, 50}, {234, 299, 50, 50}, {250, 299, 50, 50}}};
   // The spaces sunk, and the exit key in the recess between them.
   static constexpr Box kLowered1{0, 191, 480, 95.5f};
   static constexpr Box kLowered2{0, 204, 480, 83.5f};
@@ -144,10 +142,8 @@ class right_bank_tennbinn : public ConcreateView {
       balanceZones.push_back(zone("space" + std::to_string(s), kSpaceZones[s - 1], [this, s] { tapSpace(s); }));
     beamLeftDown = pic("beamLeftDown", "img/concreate/tennbinn_left_down.jpg", kBeamLeftDown, false);
     beamLeftUp = pic("beamLeftUp", "img/concreate/tennbinn_left_up.jpg", kBeamLeftUp, false);
-    panPictureSet();
-    mark("markH", "H", kMarkH);
-    mark("markArrow", "→", kMarkArrow);
-    mark("markL", "L", kMarkL);
+    placePanPictures();
+    markHToL(group, kMark, kMarkSize, kMarkAlpha);
     if (down) {
       pic("lowered1", "img/concreate/bank_omori_last_1.jpg", kLowered1);
       pic("lowered2", "img/concreate/bank_omori_last_2.jpg", kLowered2);
@@ -175,7 +171,7 @@ class right_bank_tennbinn : public ConcreateView {
     }
   }
 
-  void panPictureSet() {
+  void placePanPictures() {
     static constexpr const char* kPan[] = {"Left", "Right"};
     static constexpr const char* kForm[] = {"Down", "Up", ""};
     for (int w = 1; w <= 4; ++w)
@@ -186,15 +182,6 @@ class right_bank_tennbinn : public ConcreateView {
           const std::string name = "panW" + std::to_string(w) + kPan[p] + kForm[f];
           panPictures[w - 1][p][f] = pic(name.c_str(), at.path, at.at, false);
         }
-  }
-
-  void mark(const char* name, const char* text, const Box& at) {
-    eng::Obj t = eng::newText(text, at.width, at.height, kMarkSize, group);
-    t->name = name;
-    t->textColor = {0, 0, 0};
-    t->setAnchor(eng::Anchor::TopLeft);
-    t->setLeftTop(at.left, at.top);
-    t->alpha = kMarkAlpha;
   }
 
   // ---- the weights ----
