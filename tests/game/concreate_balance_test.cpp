@@ -4,16 +4,13 @@
 // on the exit key, and the pans emptied into the panel by every way out.
 #include <gtest/gtest.h>
 
-#include "concreate_bank_support.h"
+#include "concreate_support.h"
 
 using concreatetest::Building;
 using concreatetest::buildingRecord;
 using concreatetest::carrying;
-using concreatetest::channelsOf;
 using concreatetest::Heard;
-using concreatetest::menuToTitle;
 using concreatetest::view;
-using concreatetest::visit;
 using game::G;
 using namespace game::concreate;  // item slots
 
@@ -94,20 +91,20 @@ TEST(ConcreateBalance, TwoWeightsOnThePans) {
         if (down == 'k') down = keyOut ? '=' : l == 1 ? 'L' : 'R';
         for (const char* takenOff : {"panLeft", "panRight"}) {
           Building s(allFour(keyOut));
-          visit(s, "right_bank_tennbinn", "right_bank");
+          s.visit("right_bank_tennbinn", "right_bank");
           EXPECT_TRUE(beamAndPans(s).empty());  // level, empty
           put(s, l, "panLeft");
           EXPECT_EQ(beamAndPans(s), onePan(l, "Left"));
           put(s, r, "panRight");
           EXPECT_EQ(beamAndPans(s), twoPans(l, r, down));
-          EXPECT_EQ(channelsOf(s, s.snd().tennbinn_put_sound), (std::vector<int>{8}));
+          EXPECT_EQ(s.channelsOf(s.snd().tennbinn_put_sound), (std::vector<int>{8}));
           EXPECT_FALSE(inPanel(kSlotOf[l]));
           EXPECT_FALSE(inPanel(kSlotOf[r]));
           const bool left = std::string(takenOff) == "panLeft";
           const int off = left ? l : r, stays = left ? r : l;
           ASSERT_TRUE(s.h.tapName(takenOff));
           const bool sounds = kSounds[off][stays - 1] == 'y';
-          EXPECT_EQ(channelsOf(s, s.snd().tennbinn_put_sound), sounds ? std::vector<int>{12} : std::vector<int>{})
+          EXPECT_EQ(s.channelsOf(s.snd().tennbinn_put_sound), sounds ? std::vector<int>{12} : std::vector<int>{})
               << "taking " << off << " off";
           EXPECT_EQ(beamAndPans(s), onePan(stays, left ? "Right" : "Left"));
           EXPECT_TRUE(inPanel(kSlotOf[off]));
@@ -121,13 +118,13 @@ TEST(ConcreateBalance, OneWeightAloneAlwaysTiltsItsPan) {
     for (const char* pan : {"Left", "Right"}) {
       SCOPED_TRACE(std::to_string(w) + pan);
       Building s(allFour());
-      visit(s, "right_bank_tennbinn", "right_bank");
+      s.visit("right_bank_tennbinn", "right_bank");
       put(s, w, (std::string("pan") + pan).c_str());
       EXPECT_EQ(beamAndPans(s), onePan(w, pan));
-      EXPECT_EQ(channelsOf(s, s.snd().tennbinn_put_sound), (std::vector<int>{7}));
+      EXPECT_EQ(s.channelsOf(s.snd().tennbinn_put_sound), (std::vector<int>{7}));
       ASSERT_TRUE(s.h.tapName(std::string("pan") + pan));
       EXPECT_TRUE(beamAndPans(s).empty());
-      EXPECT_EQ(channelsOf(s, s.snd().tennbinn_put_sound), (std::vector<int>{12}));
+      EXPECT_EQ(s.channelsOf(s.snd().tennbinn_put_sound), (std::vector<int>{12}));
       EXPECT_EQ(s.saved()["item"], allFour()["item"]);
     }
 }
@@ -136,7 +133,7 @@ TEST(ConcreateBalance, OneWeightAloneAlwaysTiltsItsPan) {
 // one takes only a weight.
 TEST(ConcreateBalance, WhatATapDoesBySelection) {
   Building s(withWeights({kWeight1, kWeight3, kSmallKey, kRuler}));
-  visit(s, "right_bank_tennbinn", "right_bank");
+  s.visit("right_bank_tennbinn", "right_bank");
   for (const char* z : {"panLeft", "panRight", "space1", "space4"}) {
     SCOPED_TRACE(z);
     for (int other : {0, int{kSmallKey}, int{kRuler}}) {
@@ -169,10 +166,10 @@ TEST(ConcreateBalance, WeightsOnTheSpaces) {
     for (int sp = 1; sp <= 4; ++sp) {
       SCOPED_TRACE("weight " + std::to_string(w) + " on space " + std::to_string(sp));
       Building s(allFour());
-      visit(s, "right_bank_tennbinn", "right_bank");
+      s.visit("right_bank_tennbinn", "right_bank");
       const std::string zone = "space" + std::to_string(sp), picture = "putW" + std::to_string(w) + "S" + zone.substr(5);
       put(s, w, zone.c_str());
-      EXPECT_EQ(channelsOf(s, s.snd().omori_put_sound), (std::vector<int>{7}));
+      EXPECT_EQ(s.channelsOf(s.snd().omori_put_sound), (std::vector<int>{7}));
       EXPECT_TRUE(s.seen(picture));
       EXPECT_EQ(s.obj(picture)->path,
                 "img/concreate/put_omori" + std::to_string(w) + "_" + std::to_string(sp) + ".png");
@@ -187,7 +184,7 @@ TEST(ConcreateBalance, WeightsOnTheSpaces) {
       s.walk({{"balance", "right_bank_tennbinn"}});
       EXPECT_TRUE(s.seen(picture));
       ASSERT_TRUE(s.h.tapName(zone));
-      EXPECT_EQ(channelsOf(s, s.snd().omori_put_sound), (std::vector<int>{7}));
+      EXPECT_EQ(s.channelsOf(s.snd().omori_put_sound), (std::vector<int>{7}));
       EXPECT_FALSE(s.seen(picture));
       EXPECT_TRUE(inPanel(kSlotOf[w]));
       s.walk({{"backArrow", "right_bank"}});
@@ -198,7 +195,7 @@ TEST(ConcreateBalance, WeightsOnTheSpaces) {
 
 TEST(ConcreateBalance, TheTwoRotations) {
   Building s(allFour());
-  visit(s, "right_bank_tennbinn", "right_bank");
+  s.visit("right_bank_tennbinn", "right_bank");
   const std::string click = Building::file(s.snd().tennbinn_put_sound);
   const std::string thud = Building::file(s.snd().omori_put_sound);
   // Puts on the pans and puts on and takings off the spaces share one rotation.
@@ -223,7 +220,7 @@ TEST(ConcreateBalance, TheTwoRotations) {
   std::vector<int> off;
   for (int i = 0; i < 6; ++i) {
     ASSERT_TRUE(s.h.tapName("panRight"));  // weight 4 off from against weight 1: sounds
-    for (int ch : channelsOf(s, s.snd().tennbinn_put_sound)) off.push_back(ch);
+    for (int ch : s.channelsOf(s.snd().tennbinn_put_sound)) off.push_back(ch);
     put(s, 4, "panRight");
     s.heard();
   }
@@ -235,7 +232,7 @@ TEST(ConcreateBalance, TheOrderSolvesAtItsLastPut) {
   for (int last = 1; last <= 4; ++last) {
     SCOPED_TRACE("weight " + std::to_string(last) + " last");
     Building s(allFour());
-    visit(s, "right_bank_tennbinn", "right_bank");
+    s.visit("right_bank_tennbinn", "right_bank");
     const int spaceOf[] = {0, 2, 4, 1, 3};  // by weight
     for (int w : {3, 1, 4, 2}) {
       if (w == last) continue;
@@ -251,7 +248,7 @@ TEST(ConcreateBalance, TheOrderSolvesAtItsLastPut) {
 
 TEST(ConcreateBalance, WithTheKeyOutTheOrderDoesNothingUntilItIsBackIn) {
   Building s(allFour(true));
-  visit(s, "right_bank_tennbinn", "right_bank");
+  s.visit("right_bank_tennbinn", "right_bank");
   // A wrong weight on the last space first.
   put(s, 3, "space1");
   put(s, 1, "space2");
@@ -281,18 +278,15 @@ TEST(ConcreateBalance, WithTheKeyOutTheOrderDoesNothingUntilItIsBackIn) {
 // the exit key, the thaw.
 TEST(ConcreateBalance, TheSolvedSequence) {
   Building s(allFour());
-  visit(s, "right_bank_tennbinn", "right_bank");
+  s.visit("right_bank_tennbinn", "right_bank");
   put(s, 3, "space1");
   put(s, 1, "space2");
   put(s, 4, "space3");
   s.heard();
   put(s, 2, "space4");
-  const double t0 = s.h.engine().clock.nowMs();
-  auto until = [&](double ms) {
-    while (s.h.engine().clock.nowMs() + 1e-6 < t0 + ms) s.h.engine().tick();
-  };
+  const double t0 = s.now();
   const auto top = [&] { return s.h.engine().scenes.current()->group->children().back(); };
-  EXPECT_EQ(channelsOf(s, s.snd().omori_put_sound), (std::vector<int>{10}));
+  EXPECT_EQ(s.channelsOf(s.snd().omori_put_sound), (std::vector<int>{10}));
   for (const char* z : {"panLeft", "panRight", "space1", "space4", "circleLock", "exitKey", "backArrow", "panelButton",
                         "backToOpeningButton"})
     EXPECT_FALSE(s.touchable(z)) << z;
@@ -304,38 +298,38 @@ TEST(ConcreateBalance, TheSolvedSequence) {
   EXPECT_FLOAT_EQ(first->alpha, 0);
   EXPECT_FALSE(s.obj("lowered2"));
 
-  until(766);
+  s.since(t0, 766);
   EXPECT_FALSE(s.obj("lowered2"));
-  until(800);
+  s.since(t0, 800);
   const eng::Obj second = s.obj("lowered2");
   ASSERT_TRUE(second);
   EXPECT_EQ(second->path, "img/concreate/bank_omori_last_2.jpg");
   EXPECT_FLOAT_EQ(second->alpha, 0);
   EXPECT_EQ(top(), s.obj("exitKeyPic"));  // brought above it
   EXPECT_EQ(s.heard(), (Heard{{15, Building::file(s.snd().saigo_sikake_sound)}}));
-  until(1100);
+  s.since(t0, 1100);
   EXPECT_GT(first->alpha, 0);
   EXPECT_LT(first->alpha, 0.5f);  // easing in
-  until(1400);
+  s.since(t0, 1400);
   EXPECT_FLOAT_EQ(first->alpha, 1);
   EXPECT_TRUE(s.seen("putW3S1"));
 
-  until(1966);
+  s.since(t0, 1966);
   EXPECT_TRUE(s.seen("putW2S4"));
-  until(2000);
+  s.since(t0, 2000);
   for (const char* w : {"putW3S1", "putW1S2", "putW4S3", "putW2S4"}) EXPECT_FALSE(s.seen(w)) << w;
-  until(2300);
+  s.since(t0, 2300);
   EXPECT_NEAR(second->alpha, 0.5f, 0.06f);  // linear
   EXPECT_NEAR(s.obj("exitKeyPic")->alpha, 0.5f, 0.06f);
   EXPECT_FALSE(s.touchable("exitKey"));
 
-  until(2600);
+  s.since(t0, 2600);
   EXPECT_FLOAT_EQ(second->alpha, 1);
   EXPECT_EQ(top(), s.obj("exitKey"));
   EXPECT_TRUE(s.touchable("exitKey"));
   EXPECT_TRUE(s.touchable("circleLock"));
   for (const char* z : {"panLeft", "panRight", "space1", "space2", "space3", "space4"}) EXPECT_FALSE(s.touchable(z));
-  until(3100);
+  s.since(t0, 3100);
   EXPECT_FLOAT_EQ(s.obj("backArrow")->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(panel().itemButton->alpha, 0.8f);
@@ -368,7 +362,7 @@ TEST(ConcreateBalance, BuiltSolved) {
     SCOPED_TRACE(taken ? "the key taken" : "the key waiting");
     Building s(withWeights({}, {{"bank_down", 1}, {"item_last_key", taken}, {"put_space1", 3}, {"put_space2", 1},
                                 {"put_space3", 4}, {"put_space4", 2}}));
-    visit(s, "right_bank_tennbinn", "right_bank");
+    s.visit("right_bank_tennbinn", "right_bank");
     for (const char* l : {"lowered1", "lowered2"}) {
       EXPECT_TRUE(s.seen(l)) << l;
       EXPECT_FLOAT_EQ(s.obj(l)->alpha, 1);
@@ -398,12 +392,12 @@ TEST(ConcreateBalance, EveryWayOutEmptiesThePans) {
          s.h.advance(500);
          s.walk({{"circleLock", "right_bank_maru"}});
        }},
-      {"menu", [](Building& s) { menuToTitle(s); }},
+      {"menu", [](Building& s) { s.menuToTitle(); }},
   };
   for (const Way& w : ways) {
     SCOPED_TRACE(w.name);
     Building s(allFour());
-    visit(s, "right_bank_tennbinn", "right_bank");
+    s.visit("right_bank_tennbinn", "right_bank");
     put(s, 1, "panLeft");
     put(s, 3, "panRight");
     put(s, 2, "space4");

@@ -6,14 +6,12 @@
 
 #include <sstream>
 
-#include "concreate_bank_support.h"
+#include "concreate_support.h"
 
 using concreatetest::Building;
 using concreatetest::buildingRecord;
-using concreatetest::channelsOf;
 using concreatetest::Heard;
 using concreatetest::view;
-using concreatetest::visit;
 using game::G;
 
 namespace {
@@ -72,7 +70,7 @@ TEST(ConcreateBankKey, EntriesAndTheProgressCarriedBetweenThem) {
     for (const char* e : c.entries) name += std::string(name.empty() ? "" : ", ") + e;
     SCOPED_TRACE(name);
     Building s(locked());
-    visit(s, "right_bank_key", "right_bank");
+    s.visit("right_bank_key", "right_bank");
     const std::string wrong = Building::file(s.snd().con_bank_huseikai_sound);
     const std::string right = Building::file(s.snd().con_bank_seikai_sound);
     for (size_t e = 0; e < c.entries.size(); ++e) {
@@ -97,12 +95,12 @@ TEST(ConcreateBankKey, EntriesAndTheProgressCarriedBetweenThem) {
 
 TEST(ConcreateBankKey, KeysClickAtThePressOnTheirRotation) {
   Building s(locked());
-  visit(s, "right_bank_key", "right_bank");
+  s.visit("right_bank_key", "right_bank");
   std::vector<int> channels;
   int typed = 0;
   for (const char* k : {"keyA", "keyB", "keyC", "keyD", "keyE", "keyF", "keyG", "keyI", "keyJ"}) {
     ASSERT_TRUE(type(s, k));
-    const auto at = channelsOf(s, s.snd().con_switch_sound);
+    const auto at = s.channelsOf(s.snd().con_switch_sound);
     ASSERT_EQ(at.size(), 1u) << k;
     channels.push_back(at[0]);
     if (++typed % 3 == 0) s.h.advance(810);
@@ -113,7 +111,7 @@ TEST(ConcreateBankKey, KeysClickAtThePressOnTheirRotation) {
 
 TEST(ConcreateBankKey, TheDisplayFillsAndAWrongEntryStaysAWhile) {
   Building s(locked());
-  visit(s, "right_bank_key", "right_bank");
+  s.visit("right_bank_key", "right_bank");
   ASSERT_TRUE(type(s, "keyQ"));
   EXPECT_EQ(shownSymbol(s, 1), "img/alpha/alfabet_q.png");
   EXPECT_EQ(shownSymbol(s, 2), "");
@@ -144,7 +142,7 @@ TEST(ConcreateBankKey, TheDisplayFillsAndAWrongEntryStaysAWhile) {
 
 TEST(ConcreateBankKey, AKeyIsDownWhileHeldAndCountsAtThePress) {
   Building s(locked());
-  visit(s, "right_bank_key", "right_bank");
+  s.visit("right_bank_key", "right_bank");
   const eng::Obj raised = s.obj("keyPicH");
   ASSERT_TRUE(raised);
   EXPECT_EQ(raised->path, "img/concreate/bank_button_h.jpg");
@@ -161,12 +159,12 @@ TEST(ConcreateBankKey, AKeyIsDownWhileHeldAndCountsAtThePress) {
   // It counted: → and L open.
   ASSERT_TRUE(type(s, "keyRight"));
   ASSERT_TRUE(type(s, "keyL"));
-  EXPECT_EQ(channelsOf(s, s.snd().con_bank_seikai_sound), (std::vector<int>{2}));
+  EXPECT_EQ(s.channelsOf(s.snd().con_bank_seikai_sound), (std::vector<int>{2}));
 }
 
 TEST(ConcreateBankKey, LeftDuringThePauseNothingComesBack) {
   Building s(locked());
-  visit(s, "right_bank_key", "right_bank");
+  s.visit("right_bank_key", "right_bank");
   for (const char* k : {"keyA", "keyB", "keyC"}) ASSERT_TRUE(type(s, k));
   s.h.advance(300);
   s.walk({{"backArrow", "right_bank"}});
@@ -183,12 +181,12 @@ TEST(ConcreateBankKey, LeftDuringThePauseNothingComesBack) {
   ASSERT_TRUE(type(s, "keyL"));
   EXPECT_EQ(shownSymbol(s, 1), "img/alpha/alfabet_l.png");
   for (const char* k : {"keyL", "keyL"}) ASSERT_TRUE(type(s, k));
-  EXPECT_EQ(channelsOf(s, s.snd().con_bank_huseikai_sound), (std::vector<int>{2}));
+  EXPECT_EQ(s.channelsOf(s.snd().con_bank_huseikai_sound), (std::vector<int>{2}));
 }
 
 TEST(ConcreateBankKey, OpenedItGoesBackIntoTheBank) {
   Building s(locked());
-  visit(s, "right_bank_key", "right_bank");
+  s.visit("right_bank_key", "right_bank");
   for (const char* k : {"keyH", "keyRight", "keyL"}) ASSERT_TRUE(type(s, k));
   // Frozen: no way out but the one back into the bank.
   for (const char* z : {"backArrow", "keyA", "keyL", "panelButton", "backToOpeningButton"})

@@ -3,16 +3,14 @@
 // drawer under the circle lock with weight 4 in it, and the ways on.
 #include <gtest/gtest.h>
 
-#include "concreate_bank_support.h"
+#include "concreate_support.h"
 
 using concreatetest::Building;
 using concreatetest::buildingRecord;
 using concreatetest::carrying;
-using concreatetest::channelsOf;
 using concreatetest::entered;
 using concreatetest::Heard;
 using concreatetest::view;
-using concreatetest::visit;
 using game::G;
 using namespace game::concreate;  // item slots
 
@@ -63,7 +61,7 @@ TEST(ConcreateBank, BuiltShutOrOpenByTheWayIn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     Building s(unlocked());
-    visit(s, "right_bank", c.from);
+    s.visit("right_bank", c.from);
     if (c.open) {
       expectOpen(s);
     } else {
@@ -72,7 +70,7 @@ TEST(ConcreateBank, BuiltShutOrOpenByTheWayIn) {
   }
   // Locked, the lock leads to the letter lock.
   Building s(buildingRecord({{"game_joutai", 1}}));
-  visit(s, "right_bank", "right");
+  s.visit("right_bank", "right");
   expectShut(s, true);
   s.walk({{"lock", "right_bank_key"}});
 }
@@ -83,7 +81,7 @@ TEST(ConcreateBank, TheMarkShowsOnceTheLetterLockIsSolved) {
     for (const char* from : {"right", "right_bank_tennbinn"}) {
       SCOPED_TRACE(std::string(from) + (key ? ", solved" : ", locked"));
       Building s(buildingRecord({{"game_joutai", 1}, {"bank_key", key}}));
-      visit(s, "right_bank", from);
+      s.visit("right_bank", from);
       const char* texts[] = {"H", "→", "L"};
       const char* names[] = {"markH", "markArrow", "markL"};
       for (int i = 0; i < 3; ++i) {
@@ -121,7 +119,7 @@ TEST(ConcreateBank, TheOpenBankDrawsTheSpacesFromTheRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Building s(c.record);
-    visit(s, "right_bank", "right_bank_tennbinn");
+    s.visit("right_bank", "right_bank_tennbinn");
     for (int w = 1; w <= 4; ++w)
       for (int sp = 1; sp <= 4; ++sp) {
         const std::string name = "spaceW" + std::to_string(w) + "S" + std::to_string(sp);
@@ -156,7 +154,7 @@ TEST(ConcreateBank, TheOpenBankDrawsTheSpacesFromTheRecord) {
 
 TEST(ConcreateBank, TheLockedHandleRattlesAtThePress) {
   Building s(buildingRecord({{"game_joutai", 1}, {"item", carrying({kWeight1})}}));
-  visit(s, "right_bank", "right");
+  s.visit("right_bank", "right");
   const std::string rattle = Building::file(s.snd().bigbox_close_sound);
   ASSERT_TRUE(s.h.pressName("handle"));
   EXPECT_EQ(s.heard(), (Heard{{12, rattle}}));
@@ -186,12 +184,12 @@ TEST(ConcreateBank, TheLockedHandleRattlesAtThePress) {
 // player rattles, and start afresh with every visit.
 TEST(ConcreateBank, RattleChannelsStayInTheirRange) {
   Building s(buildingRecord({{"game_joutai", 1}}));
-  visit(s, "right_bank", "right");
+  s.visit("right_bank", "right");
   std::vector<int> channels;
   for (int i = 0; i < 100; ++i) {
     ASSERT_TRUE(s.h.pressName("handle"));
     s.h.releaseName("handle");
-    for (int ch : channelsOf(s, s.snd().bigbox_close_sound)) channels.push_back(ch);
+    for (int ch : s.channelsOf(s.snd().bigbox_close_sound)) channels.push_back(ch);
   }
   ASSERT_EQ(channels.size(), 100u);
   for (size_t i = 0; i < channels.size(); ++i) {
@@ -203,12 +201,12 @@ TEST(ConcreateBank, RattleChannelsStayInTheirRange) {
   s.walk({{"backArrow", "right"}});
   s.h.engine().scenes.gotoScene(view("right_bank"), {.data = s.h.engine().scenes.current()->params.data});
   ASSERT_TRUE(s.h.pressName("handle"));
-  EXPECT_EQ(channelsOf(s, s.snd().bigbox_close_sound), (std::vector<int>{12}));
+  EXPECT_EQ(s.channelsOf(s.snd().bigbox_close_sound), (std::vector<int>{12}));
 }
 
 TEST(ConcreateBank, UnlockedTheHandleOpensAtTheRelease) {
   Building s(unlocked({{"put_space2", 1}}));
-  visit(s, "right_bank", "right_bank_key");
+  s.visit("right_bank", "right_bank_key");
   expectShut(s, false);
   ASSERT_TRUE(s.h.pressName("handle"));
   EXPECT_TRUE(s.heard().empty());
@@ -235,7 +233,7 @@ TEST(ConcreateBank, UnlockedTheHandleOpensAtTheRelease) {
 
 TEST(ConcreateBank, TheDrawerWaitsForTheCircleLock) {
   Building s(unlocked());
-  visit(s, "right_bank", "right_bank_tennbinn");
+  s.visit("right_bank", "right_bank_tennbinn");
   s.walk({{"drawer", "right_bank_maru"}, {"backArrow", "right_bank"}});
   expectOpen(s);
   EXPECT_EQ(s.saved(), entered(unlocked()));
@@ -243,7 +241,7 @@ TEST(ConcreateBank, TheDrawerWaitsForTheCircleLock) {
 
 TEST(ConcreateBank, TheDrawerOpensOnWeightFour) {
   Building s(unlocked({{"bank_maru", 1}}));
-  visit(s, "right_bank", "right_bank_open_maru");
+  s.visit("right_bank", "right_bank_open_maru");
   ASSERT_TRUE(s.h.tapName("drawer"));
   EXPECT_EQ(s.heard(), (Heard{{4, Building::file(s.snd().bank_hikidasi_sound)}}));
   EXPECT_TRUE(s.seen("drawerPic"));
@@ -294,12 +292,12 @@ TEST(ConcreateBank, ZonesLeadOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);
     Building s(unlocked());
-    visit(s, "right_bank", c.open ? "right_bank_maru" : "right");
+    s.visit("right_bank", c.open ? "right_bank_maru" : "right");
     s.walk({{c.zone, c.to}});
   }
   // The circle lies over the open door and the drawer's front.
   Building s(unlocked({{"bank_maru", 1}}));
-  visit(s, "right_bank", "right_bank_tennbinn");
+  s.visit("right_bank", "right_bank_tennbinn");
   ASSERT_TRUE(s.h.tapName("drawer"));
   s.h.tap(330, 270);
   EXPECT_EQ(s.h.currentName(), view("right_bank_open_maru"));
@@ -307,7 +305,7 @@ TEST(ConcreateBank, ZonesLeadOn) {
 
 TEST(ConcreateBank, LeavingFadesTheMessageBarOut) {
   Building s(unlocked());
-  visit(s, "right_bank", "right");
+  s.visit("right_bank", "right");
   G().gameTextZone->alpha = 0.6f;
   G().gameTextBack->alpha = 0.6f;
   s.walk({{"backArrow", "right"}});

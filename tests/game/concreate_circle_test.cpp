@@ -5,15 +5,13 @@
 
 #include <sstream>
 
-#include "concreate_bank_support.h"
+#include "concreate_support.h"
 
 using concreatetest::Building;
 using concreatetest::buildingRecord;
 using concreatetest::carrying;
-using concreatetest::channelsOf;
 using concreatetest::Heard;
 using concreatetest::view;
-using concreatetest::visit;
 using game::G;
 using namespace game::concreate;  // item slots
 
@@ -55,10 +53,10 @@ TEST(ConcreateCircleLock, SolvedAtTheStepThatCompletesTheSizes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Building s(openBank());
-    visit(s, "right_bank_maru", "right_bank");
+    s.visit("right_bank_maru", "right_bank");
     for (const std::string& z : taps(c.before)) {
       ASSERT_TRUE(s.h.tapName(z)) << z;
-      ASSERT_TRUE(channelsOf(s, s.snd().key_open_sound).empty()) << "solved too early at " << z;
+      ASSERT_TRUE(s.channelsOf(s.snd().key_open_sound).empty()) << "solved too early at " << z;
     }
     ASSERT_TRUE(s.h.tapName(taps(c.last)[0]));
     const Heard h = s.heard();
@@ -74,7 +72,7 @@ TEST(ConcreateCircleLock, SolvedAtTheStepThatCompletesTheSizes) {
 
 TEST(ConcreateCircleLock, EachTapTheNextSizeAboutTheSocketsMiddle) {
   Building s(openBank());
-  visit(s, "right_bank_maru", "right_bank");
+  s.visit("right_bank_maru", "right_bank");
   const float centres[] = {131, 205, 278, 350};
   for (int c = 1; c <= 4; ++c) {
     const eng::Obj p = s.obj("circle" + std::to_string(c) + "Pic");
@@ -99,13 +97,13 @@ TEST(ConcreateCircleLock, EachTapTheNextSizeAboutTheSocketsMiddle) {
   }
   EXPECT_FLOAT_EQ(alphaOf(s, 1), 0);
   // The click on its rotation: 7 .. 10, then 6.
-  EXPECT_EQ(channelsOf(s, s.snd().switch_1_sound), (std::vector<int>{7, 8, 9, 10, 6, 7}));
+  EXPECT_EQ(s.channelsOf(s.snd().switch_1_sound), (std::vector<int>{7, 8, 9, 10, 6, 7}));
   // Left unsolved, the lock forgets the sizes.
   s.walk({{"backArrow", "right_bank"}, {"drawer", "right_bank_maru"}});
   EXPECT_FLOAT_EQ(alphaOf(s, 3), 0);
   ASSERT_TRUE(s.h.tapName("circle3"));
   EXPECT_FLOAT_EQ(scaleOf(s, 3), 1.0f);
-  EXPECT_EQ(channelsOf(s, s.snd().switch_1_sound), (std::vector<int>{7}));
+  EXPECT_EQ(s.channelsOf(s.snd().switch_1_sound), (std::vector<int>{7}));
   EXPECT_EQ(s.saved()["bank_maru"], 0);
 }
 
@@ -115,26 +113,23 @@ TEST(ConcreateCircleLock, SolvedItGoesBackIntoTheOpenBank) {
   for (const char* from : {"right_bank", "right_bank_tennbinn"}) {
     SCOPED_TRACE(from);
     Building s(openBank());
-    visit(s, "right_bank_maru", from);
+    s.visit("right_bank_maru", from);
     for (const std::string& z : taps("1 1 1 1 2 3 3 4 4 4")) ASSERT_TRUE(s.h.tapName(z)) << z;
-    const double solvedAt = s.h.engine().clock.nowMs();
-    auto until = [&](double ms) {
-      while (s.h.engine().clock.nowMs() + 1e-6 < solvedAt + ms) s.h.engine().tick();
-    };
+    const double solvedAt = s.now();
     for (const char* z : {"circle1", "circle2", "backArrow", "panelButton", "backToOpeningButton"})
       EXPECT_FALSE(s.touchable(z)) << z;
     EXPECT_FLOAT_EQ(alphaOf(s, 2), 0.5f);
     // (The clock steps a frame, 33 ms, at a time.)
-    until(560);
+    s.since(solvedAt, 560);
     EXPECT_FLOAT_EQ(alphaOf(s, 2), 0.5f);
-    until(600);
+    s.since(solvedAt, 600);
     for (int c = 1; c <= 4; ++c) EXPECT_FLOAT_EQ(alphaOf(s, c), 0) << c;
-    until(1360);
+    s.since(solvedAt, 1360);
     EXPECT_EQ(s.h.currentName(), view("right_bank_maru"));
-    until(1400);
+    s.since(solvedAt, 1400);
     ASSERT_EQ(s.h.currentName(), view("right_bank"));
     EXPECT_TRUE(s.h.engine().scenes.transitioning());  // the 100 ms cross-fade
-    until(1500);
+    s.since(solvedAt, 1500);
     EXPECT_FALSE(s.h.engine().scenes.transitioning());
     EXPECT_TRUE(s.touchable("balance"));
     EXPECT_EQ(s.saved()["bank_maru"], 1);
@@ -154,7 +149,7 @@ TEST(ConcreateCircleLock, SolvedAlreadyItShowsNoCircles) {
   for (const Case& c : {Case{"right_bank_tennbinn", "right_bank_tennbinn"}, Case{"right_bank", "right_bank"}}) {
     SCOPED_TRACE(c.from);
     Building s(openBank({{"bank_maru", 1}}));
-    visit(s, "right_bank_maru", c.from);
+    s.visit("right_bank_maru", c.from);
     for (int i = 1; i <= 4; ++i) {
       EXPECT_FALSE(s.touchable("circle" + std::to_string(i))) << i;
       EXPECT_FALSE(s.seen("circle" + std::to_string(i) + "Pic")) << i;
@@ -169,7 +164,7 @@ TEST(ConcreateCircleLock, SolvedAlreadyItShowsNoCircles) {
   }
   // Unsolved, its back arrow too leads where it came from.
   Building s(openBank());
-  visit(s, "right_bank_maru", "right_bank_tennbinn");
+  s.visit("right_bank_maru", "right_bank_tennbinn");
   s.walk({{"backArrow", "right_bank_tennbinn"}, {"circleLock", "right_bank_maru"}, {"backArrow",
                                                                                     "right_bank_tennbinn"}});
 }
@@ -203,7 +198,7 @@ TEST(ConcreateCircleCloseUp, TheRulersAtTheViewsZoomUnderTheFinger) {
       SCOPED_TRACE(std::string(c.view) + (slot == kRuler ? ", ruler" : ", extended ruler"));
       const eng::Json record = buildingRecord({{"game_joutai", 1}, {"item", carrying({slot, kWeight1})}});
       Building s(record);
-      visit(s, c.view, c.parent);
+      s.visit(c.view, c.parent);
       EXPECT_EQ(s.h.engine().scenes.current()->group->children().front()->path, c.picture);
       s.select(slot);
       showMessageBar();
@@ -256,7 +251,7 @@ TEST(ConcreateCircleCloseUp, TheRulersAtTheViewsZoomUnderTheFinger) {
 // A second finger while the overlay is held makes no second one.
 TEST(ConcreateCircleCloseUp, OneOverlayAtATime) {
   Building s(buildingRecord({{"game_joutai", 1}, {"item", carrying({kRuler})}}));
-  visit(s, "right_bank_open_maru", "right_bank");
+  s.visit("right_bank_open_maru", "right_bank");
   s.select(kRuler);
   s.h.press(200, 150);
   s.h.press(250, 150);  // ignored

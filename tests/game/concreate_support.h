@@ -29,6 +29,13 @@ inline eng::Json carrying(std::initializer_list<int> slots) {
   return items;
 }
 
+// The record as the views save it after an entry from the title.
+inline eng::Json entered(eng::Json r) {
+  r["game_joutai"] = 1;
+  r["game_start"] = 1;
+  return r;
+}
+
 class Building : public stagetest::Play {
  public:
   // A launch whose files hold this record, with the building chosen on the title.
@@ -37,6 +44,38 @@ class Building : public stagetest::Play {
       : Play(names(), stagetest::savedGame(gameSelect, "concreateData", record)) {}
 
   void toDoor() { walk({{"exitDoor", "door"}}); }
+
+  // Into `target` past the stage entry, as if come from `from`, with the
+  // record that the views hand on (the one the panel shows).
+  void visit(const std::string& target, const std::string& from) {
+    enter();
+    walk({{"rightWall", "right"}});
+    if (::testing::Test::HasFatalFailure()) return;
+    auto& scenes = h.engine().scenes;
+    const eng::Record rec = scenes.current()->params.data;
+    ASSERT_TRUE(rec);
+    scenes.gotoScene(view(from), {.data = rec});
+    ASSERT_EQ(h.currentName(), view(from));
+    scenes.gotoScene(view(target), {.data = rec});
+    ASSERT_EQ(h.currentName(), view(target));
+    heard();
+  }
+  // Through the menu's road back to the title, the record saved on the way.
+  void menuToTitle() {
+    ASSERT_TRUE(h.tapName("backToOpeningButton"));
+    h.advance(200);
+    ASSERT_TRUE(h.tapName("menuReturn"));
+    h.alerts().press(1);
+    for (int i = 0; i < 100 && h.currentName() != "scene.Opening"; ++i) h.engine().tick();
+    ASSERT_EQ(h.currentName(), "scene.Opening");
+  }
+  // The channels one sound played on since the last heard().
+  std::vector<int> channelsOf(const eng::Sound& s) {
+    std::vector<int> out;
+    for (const auto& [ch, f] : heard())
+      if (f == s.path) out.push_back(ch);
+    return out;
+  }
 
  private:
   static stagetest::StageNames names() { return {"scene.concreate.", "concreateData", "main"}; }
