@@ -19,5 +19,9 @@ std::unique_ptr<eng::View> makeTavern_Woodbox_Sita_Up();
 std::unique_ptr<eng::View> makeTavern_Slot();
 std::unique_ptr<eng::View> makeTavern_Slot_Handle_Nemoto();
 std::unique_ptr<eng::View> makeTavern_Slot_Up();
+std::unique_ptr<eng::View> makeTavern_Bank();
+std::unique_ptr<eng::View> makeTavern_Bank_Hikidasi();
+std::unique_ptr<eng::View> makeTavern_Bank_Hikidasi_Key();
+std::unique_ptr<eng::View> makeTavern_Bank_Key();
 
 }  // namespace game::tavern
