@@ -1,6 +1,8 @@
 // The cabinet called the bank. Its lever opens the door only once the lock
 // holds the handle screwed in over the dice; the unlocked door stands ajar,
 // opens wide onto the match and the two drawers, and shuts to ajar again.
+#include <string>
+
 #include "scene/tavern/tavernStage.h"
 #include "scene/tavern/views.h"
 
@@ -9,6 +11,11 @@ namespace game::tavern {
 namespace {
 
 using stage::Box;
+
+// The refusing lever's two lines, the first pushed right by 21 blanks.
+std::string leverRefuses() {
+  return std::string(21, ' ') + "開かない・・・\nレバーが噛み合っていないようだ・・・";
+}
 
 class Tavern_Bank : public TavernView {
   // State pictures, at their own rectangle.
@@ -60,7 +67,7 @@ class Tavern_Bank : public TavernView {
                       .ajar = handlePulled,
                       .givesWay = handle,
                       .rattle = {{snd().handle_hiku_sound, &leverClick}},
-                      .message = std::string(21, ' ') + "開かない・・・\nレバーが噛み合っていないようだ・・・",
+                      .message = leverRefuses(),
                       .messageOffset = 25});
     door = zone("door", kDoor, [this] {
       game::play(snd().bank_sound, 8);
@@ -72,8 +79,8 @@ class Tavern_Bank : public TavernView {
       showAjar();
     });
     drawers = zoneTo("drawers", kDrawers, scene("Tavern_Bank_Hikidasi"));
-    match = pickupZone("match", kMatchZone, {.slot = kMatch, .flag = "item_match", .closeUp = "img/tavern/item_match_b.png"},
-                       matchPic);
+    match = pickupZone("match", kMatchZone,
+                       {.slot = kMatch, .flag = "item_match", .closeUp = "img/tavern/item_match_b.png"}, matchPic);
     for (const eng::Obj& z : {lock, lever, door, lockAjar, shut, drawers, match}) showIf(z, false);
 
     if (wideOpen) {

@@ -46,8 +46,8 @@ class Tavern_Bank_Hikidasi : public TavernView {
     key = pickupZone("key", kKeyZone,
                      {.slot = kDoorKey, .flag = "item_key", .closeUp = "img/antique/item_key_b.png"}, keyPic);
     showIf(key, false);
-    eng::Obj coin =
-        pickupZone("coin", kCoinZone, {.slot = kCoin, .flag = "item_coin", .closeUp = "img/tavern/item_coin.png"}, coinPic);
+    eng::Obj coin = pickupZone("coin", kCoinZone,
+                               {.slot = kCoin, .flag = "item_coin", .closeUp = "img/tavern/item_coin.png"}, coinPic);
     showIf(coin, coinThere);
 
     backArrow(scene("Tavern_Bank"));
