@@ -273,7 +273,8 @@ TEST(TavernDrawers, TheUpperDrawerAndTheDoorKey) {
     s.heard();
     ASSERT_TRUE(s.h.tapName("upperDrawer"));
     EXPECT_EQ(s.heard(), (Heard{{11, Tavern::file(s.snd().bank_hikidasi_ue_sound)}}));
-    EXPECT_EQ(base(s), lower ? "img/tavern/tavern_bank_hikidasi_open.jpg" : "img/tavern/tavern_bank_hikidasi_ue_open.jpg");
+    EXPECT_EQ(base(s),
+              lower ? "img/tavern/tavern_bank_hikidasi_open.jpg" : "img/tavern/tavern_bank_hikidasi_ue_open.jpg");
     EXPECT_TRUE(s.seen("keyPic"));
     EXPECT_FALSE(s.touchable("upperDrawer"));
     EXPECT_TRUE(s.touchable("shutUpper"));
