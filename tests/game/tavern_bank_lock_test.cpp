@@ -24,7 +24,9 @@ eng::Json lockRecord(int bankKey, int handle, int dice, std::initializer_list<st
                        {"item", carrying(slots)}});
 }
 // The lock empty, the dice and the plain handle in the panel.
-eng::Json emptyLock(int bankKey = 0) { return lockRecord(bankKey, 1, 1, {{kDice, 1}, {kScrewdriver, 1}, {kHandle, 1}}); }
+eng::Json emptyLock(int bankKey = 0) {
+  return lockRecord(bankKey, 1, 1, {{kDice, 1}, {kScrewdriver, 1}, {kHandle, 1}});
+}
 // The lock empty, the handle carrying the dice.
 eng::Json handleWithDice(int bankKey = 0) {
   return lockRecord(bankKey, 1, 1, {{kScrewdriver, 1}, {kHandle, kHandleWithDice}});
