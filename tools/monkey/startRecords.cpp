@@ -17,6 +17,13 @@ std::vector<std::string> intoStage() {
 
 Json selectGame(int game) { return {{"game", game}}; }
 
+// Into the tavern in progress and on to its bank.
+std::vector<std::string> intoBank() {
+  std::vector<std::string> lines = intoStage();
+  lines.insert(lines.end(), {"tap left", "tap bank"});
+  return lines;
+}
+
 }  // namespace
 
 const std::vector<StartRecord>& startRecords() {
@@ -157,6 +164,56 @@ const std::vector<StartRecord>& startRecords() {
           {"item_saikoro", 1},
           {"item", {0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}}},
        intoStage()},
+      // The tavern's bank: the lock, the drawers and their keypad.
+      {"tavern, bank lock with the dice and the handle",
+       {{"gameSelect", selectGame(2)},
+        {"tavernData",
+         {{"game_joutai", 1},
+          {"item_driver", 1},
+          {"item_saikoro", 1},
+          {"bottle", 1},
+          {"bottle_alcohol", 1},
+          {"woodbox_key", 1},
+          {"slot", 1},
+          {"slot_neji", 1},
+          {"item_handle", 1},
+          {"item_handle_hajime", 1},
+          {"item", {0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}}},
+       intoBank()},
+      {"tavern, bank opened, both drawers locked",
+       {{"gameSelect", selectGame(2)},
+        {"tavernData",
+         {{"game_joutai", 1},
+          {"item_driver", 1},
+          {"item_saikoro", 2},
+          {"woodbox_key", 1},
+          {"woodbox_kanagu", 1},
+          {"item_kanagu", 1},
+          {"item_memo1", 1},
+          {"slot", 1},
+          {"slot_neji", 1},
+          {"item_handle", 2},
+          {"item_handle_hajime", 1},
+          {"bank_key", 5},
+          {"item", {0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}}}}},
+       intoBank()},
+      {"tavern, lower drawer just unlocked, handle back in the panel",
+       {{"gameSelect", selectGame(2)},
+        {"tavernData",
+         {{"game_joutai", 1},
+          {"item_driver", 1},
+          {"item_saikoro", 1},
+          {"woodbox_key", 1},
+          {"slot", 1},
+          {"slot_neji", 1},
+          {"item_handle", 1},
+          {"item_handle_hajime", 1},
+          {"item_match", 1},
+          {"bank_key", 4},
+          {"bank_hikidasi_sita", 1},
+          {"bank_hikidasi_sound", 1},
+          {"item", {0, 0, 1, 0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0}}}}},  // the dice in the handle
+       intoBank()},
       // The abandoned building: its first view, until its stage adds rows of its own.
       {"abandoned begun", {{"gameSelect", selectGame(3)}, {"concreateData", {{"game_joutai", 1}}}}, intoStage()},
       // The abandoned building: items to work on their pages, the ladder up,
