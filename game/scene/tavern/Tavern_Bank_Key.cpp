@@ -80,9 +80,9 @@ class Tavern_Bank_Key : public TavernView {
     if (s == kHandle) {
       setHandle();
     } else if (socket == Socket::DiceLoose) {
-      takeDiceBack();
+      putDice(false);
     } else if (s == kDice) {
-      layDiceIn();
+      putDice(true);
     }
   }
 
@@ -99,23 +99,14 @@ class Tavern_Bank_Key : public TavernView {
     showPanel();
   }
 
-  void layDiceIn() {
-    showIf(dicePic, true);
-    game::play(snd().saikoro_bank_sound, 3);
-    rec()["item_saikoro"] = 2;
-    setItem(kDice, 0);
-    diceIn = true;
-    socket = Socket::DiceLoose;
-    showPanel();
-  }
-
-  void takeDiceBack() {
-    showIf(dicePic, false);
-    game::play(snd().saikoro_bank_sound, 2);
-    rec()["item_saikoro"] = 1;
-    setItem(kDice, 1);
-    diceIn = false;
-    socket = Socket::Empty;
+  // The dice laid into the socket, or taken back to the panel.
+  void putDice(bool in) {
+    showIf(dicePic, in);
+    game::play(snd().saikoro_bank_sound, in ? 3 : 2);
+    rec()["item_saikoro"] = in ? 2 : 1;
+    setItem(kDice, in ? 0 : 1);
+    diceIn = in;
+    socket = in ? Socket::DiceLoose : Socket::Empty;
     showPanel();
   }
 
