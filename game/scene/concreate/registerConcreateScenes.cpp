@@ -39,11 +39,11 @@ const stage::ViewTable& views() {
       {"right_bank_tennbinn", make_right_bank_tennbinn},
       {"right_bank_maru", make_right_bank_maru},
       {"right_bank_open_maru", make_right_bank_open_maru},
-      {"right_bigbox", [] { return standIn("right_bigbox", "right"); }},
-      {"right_bigbox_key", [] { return standIn("right_bigbox_key", "right_bigbox"); }},
+      {"right_bigbox", make_right_bigbox},
+      {"right_bigbox_key", make_right_bigbox_key},
       {"right_bigbox_maru", make_right_bigbox_maru},
-      {"right_bigbox_sita", [] { return standIn("right_bigbox_sita", "right"); }},
-      {"right_bigbox_sita_sita", [] { return standIn("right_bigbox_sita_sita", "right_bigbox_sita"); }},
+      {"right_bigbox_sita", make_right_bigbox_sita},
+      {"right_bigbox_sita_sita", make_right_bigbox_sita_sita},
   });
   return table;
 }

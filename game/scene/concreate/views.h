@@ -15,6 +15,10 @@ std::unique_ptr<eng::View> make_right_bank_maru();
 std::unique_ptr<eng::View> make_right_bank_open_maru();
 std::unique_ptr<eng::View> make_right_bank_tennbinn();
 std::unique_ptr<eng::View> make_right_bigbox_maru();
+std::unique_ptr<eng::View> make_right_bigbox();
+std::unique_ptr<eng::View> make_right_bigbox_key();
+std::unique_ptr<eng::View> make_right_bigbox_sita();
+std::unique_ptr<eng::View> make_right_bigbox_sita_sita();
 std::unique_ptr<eng::View> make_left_haisuikou_maru();
 
 }  // namespace game::concreate
