@@ -15,6 +15,7 @@ using concreatetest::buildingRecord;
 using concreatetest::carrying;
 using concreatetest::entered;
 using concreatetest::Heard;
+using concreatetest::showMessageBar;
 using concreatetest::view;
 using game::G;
 using namespace game::concreate;  // item slots
@@ -36,19 +37,12 @@ eng::Json record(std::initializer_list<std::pair<const char*, eng::Json>> fields
   return r;
 }
 
-// The full-screen pictures of the view, bottom to top.
-std::vector<std::string> bases(Building& s) {
-  std::vector<std::string> out;
-  for (const auto& c : s.h.engine().scenes.current()->group->children())
-    if (c->kind == eng::Kind::Image && c->width == 480 && c->height == 320 && c->visible) out.push_back(c->path);
-  return out;
-}
 
 // The drawer state as the view shows it: its picture, its zones, its weights.
 void expectDrawers(Building& s, int state, bool weight1There = true, bool weight2There = true) {
   const bool right = state & 1, left = state & 2;
-  EXPECT_EQ(bases(s).back(), kPictures[state]);
-  EXPECT_LE(bases(s).size(), 2u);
+  EXPECT_EQ(s.fullScreenPictures().back(), kPictures[state]);
+  EXPECT_LE(s.fullScreenPictures().size(), 2u);
   EXPECT_EQ(s.touchable("rightDrawer"), !right);
   EXPECT_EQ(s.touchable("rightDrawerFront"), right);
   EXPECT_EQ(s.touchable("leftDrawer"), !left);
@@ -56,13 +50,6 @@ void expectDrawers(Building& s, int state, bool weight1There = true, bool weight
   EXPECT_EQ(s.seen("weight1"), right && weight1There);
   EXPECT_EQ(s.seen("weight2"), left && weight2There);
   for (const char* z : {"toGap", "toBigBox", "backArrow"}) EXPECT_TRUE(s.touchable(z)) << z;
-}
-
-void showMessageBar() {
-  for (const eng::Obj& o : {G().gameTextZone, G().gameTextBack}) {
-    eng::cancelTweens(o);
-    o->alpha = 0.6f;
-  }
 }
 
 // The drawers unlocked: every tap by state, its sound and the state it leaves.
@@ -207,7 +194,7 @@ TEST(ConcreateLowerPart, TheWeightsInTheDrawers) {
     EXPECT_FALSE(s.touchable(w.weight));
     s.h.advance(400);  // no second tap of the one that took it
     ASSERT_TRUE(s.h.tapName("closeUp"));
-    EXPECT_EQ(bases(s).back(), kPictures[w.open]);  // the drawer stays out, empty
+    EXPECT_EQ(s.fullScreenPictures().back(), kPictures[w.open]);  // the drawer stays out, empty
     // Shut and opened again, it is empty.
     ASSERT_TRUE(s.h.tapName(w.front));
     ASSERT_TRUE(s.h.tapName(w.drawer));
@@ -359,7 +346,7 @@ TEST(ConcreateGap, BuiltFromTheRecord) {
     s.visit("right_bigbox_sita_sita", "right_bigbox_sita");
     EXPECT_EQ(s.touchable("telescope"), c.telescope == 0);
     EXPECT_EQ(s.touchable("memo"), c.memo == 0);
-    EXPECT_EQ(bases(s), (std::vector<std::string>{"img/concreate/right_bigbox_sita_sita.jpg"}));
+    EXPECT_EQ(s.fullScreenPictures(), (std::vector<std::string>{"img/concreate/right_bigbox_sita_sita.jpg"}));
     showMessageBar();
     s.walk({{"backArrow", "right_bigbox_sita"}});
     s.h.advance(550);

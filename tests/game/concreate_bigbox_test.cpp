@@ -30,15 +30,7 @@ eng::Json solvedBox(std::initializer_list<std::pair<const char*, eng::Json>> mor
   return r;
 }
 
-// The full-screen pictures of the view, bottom to top: the build's and the
-// one an opening or shutting laid over it.
-std::vector<std::string> bases(Building& s) {
-  std::vector<std::string> out;
-  for (const auto& c : s.h.engine().scenes.current()->group->children())
-    if (c->kind == eng::Kind::Image && c->width == 480 && c->height == 320 && c->visible) out.push_back(c->path);
-  return out;
-}
-std::string top(Building& s) { return bases(s).back(); }
+std::string top(Building& s) { return s.fullScreenPictures().back(); }
 
 void expectShut(Building& s, bool locked) {
   EXPECT_EQ(top(s), kShut);
@@ -81,7 +73,7 @@ TEST(ConcreateBigBox, BuiltShutOrOpenByTheWayIn) {
     SCOPED_TRACE(std::string(c.from) + " " + c.record.dump());
     Building s(c.record);
     s.visit("right_bigbox", c.from);
-    EXPECT_EQ(bases(s).size(), 1u);
+    EXPECT_EQ(s.fullScreenPictures().size(), 1u);
     if (c.open) {
       expectOpen(s, c.ladder);
     } else {
@@ -160,15 +152,15 @@ TEST(ConcreateBigBox, UnlockedTheLidOpensOnTheReleaseAndShuts) {
   ASSERT_TRUE(s.h.releaseName("lid"));
   EXPECT_EQ(s.heard(), (Heard{{2, Building::file(s.snd().con_bank_open_sound)}}));
   expectOpen(s, true);
-  EXPECT_EQ(bases(s), (std::vector<std::string>{kShut, kOpen}));
+  EXPECT_EQ(s.fullScreenPictures(), (std::vector<std::string>{kShut, kOpen}));
   ASSERT_TRUE(s.h.tapName("lidClose"));
   EXPECT_EQ(s.heard(), (Heard{{3, Building::file(s.snd().bigbox_close_sound)}}));
   expectShut(s, false);
   // Each change replaces the picture the last one laid; none piles up.
-  EXPECT_EQ(bases(s), (std::vector<std::string>{kShut, kShut}));
+  EXPECT_EQ(s.fullScreenPictures(), (std::vector<std::string>{kShut, kShut}));
   ASSERT_TRUE(s.h.tapName("lid"));
   EXPECT_EQ(s.channelsOf(s.snd().con_bank_open_sound), (std::vector<int>{2}));
-  EXPECT_EQ(bases(s), (std::vector<std::string>{kShut, kOpen}));
+  EXPECT_EQ(s.fullScreenPictures(), (std::vector<std::string>{kShut, kOpen}));
   // A press that slides off the lid opens nothing.
   ASSERT_TRUE(s.h.tapName("lidClose"));
   s.heard();

@@ -11,6 +11,7 @@ using concreatetest::Building;
 using concreatetest::buildingRecord;
 using concreatetest::carrying;
 using concreatetest::Heard;
+using concreatetest::showMessageBar;
 using concreatetest::view;
 using game::G;
 using namespace game::concreate;  // item slots
@@ -167,14 +168,6 @@ TEST(ConcreateCircleLock, SolvedAlreadyItShowsNoCircles) {
   s.visit("right_bank_maru", "right_bank_tennbinn");
   s.walk({{"backArrow", "right_bank_tennbinn"}, {"circleLock", "right_bank_maru"}, {"backArrow",
                                                                                     "right_bank_tennbinn"}});
-}
-
-// The message bar as a message leaves it, no fade running on it.
-void showMessageBar() {
-  for (const eng::Obj& o : {G().gameTextZone, G().gameTextBack}) {
-    eng::cancelTweens(o);
-    o->alpha = 0.6f;
-  }
 }
 
 // The three close-ups: each draws the rulers at its own zoom.

@@ -36,6 +36,14 @@ inline eng::Json entered(eng::Json r) {
   return r;
 }
 
+// The message bar as a message leaves it, no fade running on it.
+inline void showMessageBar() {
+  for (const eng::Obj& o : {game::G().gameTextZone, game::G().gameTextBack}) {
+    eng::cancelTweens(o);
+    o->alpha = 0.6f;
+  }
+}
+
 class Building : public stagetest::Play {
  public:
   // A launch whose files hold this record, with the building chosen on the title.
@@ -68,6 +76,14 @@ class Building : public stagetest::Play {
     h.alerts().press(1);
     for (int i = 0; i < 100 && h.currentName() != "scene.Opening"; ++i) h.engine().tick();
     ASSERT_EQ(h.currentName(), "scene.Opening");
+  }
+  // The shown full-screen pictures of the view, bottom to top: its base and
+  // the one a change of state laid over it.
+  std::vector<std::string> fullScreenPictures() {
+    std::vector<std::string> out;
+    for (const auto& c : h.engine().scenes.current()->group->children())
+      if (c->kind == eng::Kind::Image && c->width == 480 && c->height == 320 && c->visible) out.push_back(c->path);
+    return out;
   }
   // The channels one sound played on since the last heard().
   std::vector<int> channelsOf(const eng::Sound& s) {
