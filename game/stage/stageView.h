@@ -190,6 +190,7 @@ class StageView : public eng::View {
   Hold rattle(const eng::Obj& ajar, std::initializer_list<Rattle> sounds);
   // The holds of zones.h, by their short names in the views.
   static Hold showWhileHeld(const eng::Obj& p) { return stage::showWhileHeld(p); }
+  static Hold showWhileHeld(std::initializer_list<eng::Obj> ps) { return stage::showWhileHeld(ps); }
   static Hold hideWhileHeld(const eng::Obj& p) { return stage::hideWhileHeld(p); }
   static Hold swapWhileHeld(const eng::Obj& shown, const eng::Obj& hidden) {
     return stage::swapWhileHeld(shown, hidden);

@@ -1,6 +1,7 @@
 #include "stage/zones.h"
 
 #include <memory>
+#include <vector>
 
 namespace game::stage {
 
@@ -41,6 +42,20 @@ eng::TouchHandler holding(std::function<Hold(const eng::TouchEvent&)> onPress, b
     }
     return true;
   };
+}
+
+// Pictures shown and hidden from the press until the finger moves or lifts;
+// null ones are skipped.
+Hold swapping(std::vector<eng::Obj> shown, std::vector<eng::Obj> hidden) {
+  std::erase(shown, nullptr);
+  std::erase(hidden, nullptr);
+  for (const eng::Obj& p : shown) p->visible = true;
+  for (const eng::Obj& p : hidden) p->visible = false;
+  auto back = [shown, hidden] {
+    for (const eng::Obj& p : shown) p->visible = false;
+    for (const eng::Obj& p : hidden) p->visible = true;
+  };
+  return {.moved = [back](const eng::TouchEvent&) { back(); }, .released = {}, .ended = back};
 }
 
 }  // namespace
@@ -106,19 +121,13 @@ Hold showWhileHeld(const eng::Obj& picture) { return swapWhileHeld(picture, null
 
 Hold hideWhileHeld(const eng::Obj& picture) { return swapWhileHeld(nullptr, picture); }
 
-Hold swapWhileHeld(const eng::Obj& shown, const eng::Obj& hidden) {
-  if (shown) shown->visible = true;
-  if (hidden) hidden->visible = false;
-  auto back = [shown, hidden] {
-    if (shown) shown->visible = false;
-    if (hidden) hidden->visible = true;
-  };
-  return {.moved = [back](const eng::TouchEvent&) { back(); }, .released = {}, .ended = back};
-}
+Hold showWhileHeld(std::initializer_list<eng::Obj> pictures) { return swapping(pictures, {}); }
+
+Hold swapWhileHeld(const eng::Obj& shown, const eng::Obj& hidden) { return swapping({shown}, {hidden}); }
 
 Hold dragOverlay(const eng::Obj& parent, const DragPicture& pic, const eng::TouchEvent& press) {
   eng::Obj d = eng::newImage(pic.img, pic.w, pic.h, parent);
-  d->name = "dragOverlay";
+  d->name = pic.name;
   d->setAnchor(pic.anchor);
   d->x = press.x;
   d->y = press.y;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/engine.h"
@@ -67,6 +68,8 @@ eng::Obj tapZone(const eng::Obj& parent, const std::string& name, const Box& box
 // Holds: a picture shown (or hidden) from the press until the finger moves or lifts.
 Hold showWhileHeld(const eng::Obj& picture);
 Hold hideWhileHeld(const eng::Obj& picture);
+// Several pictures shown together (a door and what lies on it); null ones are skipped.
+Hold showWhileHeld(std::initializer_list<eng::Obj> pictures);
 // Both at once: `shown` comes and `hidden` goes while held (a pulled handle).
 Hold swapWhileHeld(const eng::Obj& shown, const eng::Obj& hidden);
 
@@ -75,6 +78,7 @@ struct DragPicture {
   std::string img;
   float w = 0, h = 0;
   eng::Anchor anchor = eng::Anchor::Center;
+  std::string name = "dragOverlay";
 };
 // The picture on top of `parent`, under the finger from the press until the
 // finger lifts or the touch is cancelled.

@@ -86,6 +86,20 @@ TEST(StageRotation, AdvancesAndWraps) {
   }
 }
 
+// Several pictures held together show from the press and go together at the
+// first move or the lift; a null picture in the list is skipped.
+TEST(StageHolds, SeveralPicturesShowTogetherWhileHeld) {
+  eng::Obj door = eng::newImage("img/door.png", 10, 10), key = eng::newImage("img/key.png", 5, 5);
+  door->visible = key->visible = false;
+  for (bool moves : {false, true}) {
+    game::stage::Hold hold = game::stage::showWhileHeld({door, nullptr, key});
+    EXPECT_TRUE(door->visible && key->visible);
+    if (moves) hold.moved(eng::TouchEvent{});
+    hold.ended();
+    EXPECT_FALSE(door->visible || key->visible);
+  }
+}
+
 // Item slots count from 1; slot 0 (nothing selected) and slots past the list
 // read 0 and take no value.
 TEST(StageSlots, EverySlotAccessIsRangeChecked) {
@@ -466,6 +480,7 @@ TEST_F(StageTest, DragOverlayFollowsTheFingerWhileThePenIsSelected) {
   ASSERT_EQ(h.engine().scenes.current()->group->numChildren(), before + 1);
   eng::Obj overlay = kids.back();
   EXPECT_EQ(overlay->path, "img/test/pen_big.png");
+  EXPECT_EQ(overlay->name, "dragOverlay");  // unless the picture names itself
   h.move(patch->x - 40, patch->y + 10);
   EXPECT_FLOAT_EQ(overlay->x, patch->x - 40);
   EXPECT_FLOAT_EQ(overlay->y, patch->y + 10);

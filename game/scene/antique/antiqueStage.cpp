@@ -25,11 +25,4 @@ const ItemList& antiqueItems() {
   return list;
 }
 
-eng::Obj AntiqueView::pic(const char* name, const std::string& path, const stage::Box& at, bool shown) {
-  eng::Obj o = picture(path, at.left, at.top, at.width, at.height, shown);
-  o->name = name;
-  o->rotation = at.rotation;
-  return o;
-}
-
 }  // namespace game::antique

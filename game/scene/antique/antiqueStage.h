@@ -39,14 +39,10 @@ enum LastKey : int { kPadlockShut = 0, kPadlockOpened = 1, kPadlockOff = 2, kBol
 
 namespace game::antique {
 
-// An antique view: the stage's record and conventions, and pictures placed
-// at their rectangle under a name of their own.
+// An antique view: the stage's record and conventions.
 class AntiqueView : public stage::StageView {
  public:
   AntiqueView() : StageView(stage::antique()) {}
-
- protected:
-  eng::Obj pic(const char* name, const std::string& path, const stage::Box& at, bool shown = true);
 };
 
 }  // namespace game::antique
