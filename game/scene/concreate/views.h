@@ -20,5 +20,14 @@ std::unique_ptr<eng::View> make_right_bigbox_key();
 std::unique_ptr<eng::View> make_right_bigbox_sita();
 std::unique_ptr<eng::View> make_right_bigbox_sita_sita();
 std::unique_ptr<eng::View> make_left_haisuikou_maru();
+std::unique_ptr<eng::View> make_left();
+std::unique_ptr<eng::View> make_left_door();
+std::unique_ptr<eng::View> make_left_door_bouennkyou();
+std::unique_ptr<eng::View> make_left_door_ue();
+std::unique_ptr<eng::View> make_left_door_ue_angou();
+std::unique_ptr<eng::View> make_left_haisuikou();
+std::unique_ptr<eng::View> make_left_haisuikou_omori3_up();
+std::unique_ptr<eng::View> make_right();
+std::unique_ptr<eng::View> make_right_himo();
 
 }  // namespace game::concreate
