@@ -128,6 +128,14 @@ TEST(ZonesClear, NoAbandonedBuildingZoneLiesMostlyUnderTheAdvertOrTheSharedButto
   expectEveryViewClear(s, game::concreate::views(), concreatetest::buildingRecord());
 }
 
+// The right wall's string zone lies lower while weight 2 holds the string down.
+TEST(ZonesClear, TheRightWallsStringHeldDownIsClearToo) {
+  concreatetest::Building s(concreatetest::buildingRecord({{"himo_omori", 1}}));
+  s.enter();
+  s.walk({{"rightWall", "right"}});
+  expectClear(s.h, "scene.concreate.right");
+}
+
 // The title's layout "opening": the multi-icon advert under the buttons.
 TEST(ZonesClear, NoTitleZoneLiesMostlyUnderItsAdvert) {
   titletest::Title t;
