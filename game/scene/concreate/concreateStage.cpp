@@ -31,6 +31,16 @@ const ItemList& concreateItems() {
   return list;
 }
 
+eng::Obj ConcreateView::highDoorZone(const stage::Box& box) {
+  return zone("highDoor", box, [this] {
+    if (num("hasigo") == 1) {
+      ladderClimb();
+    } else {
+      go(scene("left_door"));
+    }
+  });
+}
+
 void ConcreateView::ladderClimb() {
   constexpr int kStep = 400;  // each picture of the climb
   const stage::Box full{0, 0, G().W, G().H};

@@ -59,6 +59,9 @@ class ConcreateView : public stage::StageView {
   // zones once the ladder stands): frozen, two pictures of the climb, then
   // the view from the ladder, the menu and panel buttons fading in as it comes.
   void ladderClimb();
+  // The high door seen from the hub and the left wall: once the ladder
+  // stands it is climbed to, before that it is seen from the floor.
+  eng::Obj highDoorZone(const stage::Box& box);
 };
 
 }  // namespace game::concreate

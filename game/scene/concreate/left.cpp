@@ -22,13 +22,7 @@ class left : public ConcreateView {
     background(num("hasigo") == 1 ? "img/concreate/left_hasigo.jpg" : "img/concreate/left.jpg");
     pic("highDoorOpen", "img/concreate/left_open.jpg", kHighDoorOpen, num("himo_omori") == kStringHeld);
 
-    zone("highDoor", kHighDoor, [this] {
-      if (num("hasigo") == 1) {
-        ladderClimb();
-      } else {
-        go(scene("left_door"));
-      }
-    });
+    highDoorZone(kHighDoor);
     zoneTo("drain", kDrain, scene("left_haisuikou"));
     ladderPlace = zone("ladderPlace", kLadderPlace, [this] {
       if (selected() == kLadder) setLadderUp();

@@ -31,13 +31,7 @@ class Main : public ConcreateView {
     zoneTo("exitDoor", kExitDoor, scene("door"));
     zoneTo("leftWall", kLeftWall, scene("left"));
     zoneTo("rightWall", kRightWall, scene("right"));
-    zone("highDoor", kHighDoor, [this] {
-      if (num("hasigo") == 1) {
-        ladderClimb();
-      } else {
-        go(scene("left_door"));
-      }
-    });
+    highDoorZone(kHighDoor);
     zoneTo("string", kStringZone, scene("right_himo"));
 
     const bool fromTitle = enteredFromTitle();
