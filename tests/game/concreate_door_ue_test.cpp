@@ -21,10 +21,7 @@ class DoorUeTest : public BuildingTest {
   void toDoor(const eng::Json& record, const std::string& from = "left") { visit(record, "left_door_ue", from); }
   // The door's zones that take touches now.
   std::set<std::string> zonesOn() {
-    std::set<std::string> on;
-    for (const char* z : {"ruler", "scissors", "patch", "doorHandle", "doorLeaf", "doorLeafHeld"})
-      if (b().zoneOn(z)) on.insert(z);
-    return on;
+    return b().zonesOn({"ruler", "scissors", "patch", "doorHandle", "doorLeaf", "doorLeafHeld"});
   }
   std::string background() { return b().viewPictures().front(); }
 };

@@ -34,12 +34,7 @@ constexpr Drawn kGratingAside{330, 30, 140, 310, 37};
 class DrainTest : public BuildingTest {
  protected:
   void toDrain(const eng::Json& record, const std::string& from = "left") { visit(record, "left_haisuikou", from); }
-  std::set<std::string> zonesOn() {
-    std::set<std::string> on;
-    for (const char* z : {"grating", "gratingAside", "weight3", "circle"})
-      if (b().zoneOn(z)) on.insert(z);
-    return on;
-  }
+  std::set<std::string> zonesOn() { return b().zonesOn({"grating", "gratingAside", "weight3", "circle"}); }
   static eng::Json inDrain(std::initializer_list<int> items, int fished = 0) {
     return withItems(recordInPlay({{"item_omori3", fished}}), items);
   }

@@ -120,25 +120,7 @@ class Building : public stagetest::Play {
       if (c->kind == eng::Kind::Image && c->width == 480 && c->height == 320 && c->visible) out.push_back(c->path);
     return out;
   }
-  // The channels one sound played on since the last heard().
-  std::vector<int> channelsOf(const eng::Sound& s) {
-    std::vector<int> out;
-    for (const auto& [ch, f] : heard())
-      if (f == s.path) out.push_back(ch);
-    return out;
-  }
 
-  // Whether a zone takes touches now (a picture may share its name).
-  bool zoneOn(const std::string& name) {
-    bool on = false;
-    std::function<void(const eng::Obj&)> walk = [&](const eng::Obj& o) {
-      if (o->removed()) return;
-      if (o->name == name && o->kind == eng::Kind::Button && o->visibleInTree() && o->takesInput()) on = true;
-      for (const auto& c : o->children()) walk(c);
-    };
-    walk(h.engine().root);
-    return on;
-  }
   // The shown pictures of the view, bottom to top.
   std::vector<std::string> viewPictures() {
     std::vector<std::string> out;
@@ -146,19 +128,10 @@ class Building : public stagetest::Play {
       if (c->kind == eng::Kind::Image && c->visible) out.push_back(c->path);
     return out;
   }
-  std::pair<float, float> centre(const std::string& name) {
-    float x = 0, y = 0;
-    gametest::GameHarness::centreOf(obj(name), x, y);
-    return {x, y};
-  }
   // The finger lifts over an object, shown or hidden by now.
   void liftOver(const std::string& name) {
     auto [x, y] = centre(name);
     h.release(x, y);
-  }
-  eng::Json savedOnLeaving() {
-    EXPECT_TRUE(h.tapName("backArrow"));
-    return saved();
   }
   bool panelOpen() { return game::G().itemPanelHandler->isOpen(); }
   eng::Obj& messageText() { return game::G().gameTextZone; }
@@ -250,13 +223,7 @@ class BuildingTest : public ::testing::Test {
     b().heard();
   }
   static std::string sound(eng::Sound game::Sounds::*which) { return Building::sound(which); }
-  // Channels of one sound among the plays since the last call.
-  std::vector<int> channelsOf(eng::Sound game::Sounds::*which) {
-    std::vector<int> out;
-    for (const auto& [ch, f] : b().heard())
-      if (f == sound(which)) out.push_back(ch);
-    return out;
-  }
+  std::vector<int> channelsOf(eng::Sound game::Sounds::*which) { return b().channelsOf(which); }
 };
 
 }  // namespace concreatetest

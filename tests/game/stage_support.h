@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,9 +78,39 @@ class Play {
     return found;
   }
   bool touchable(const std::string& name) { return h.engine().findTouchable(name) != nullptr; }
+  // Whether a tap zone takes touches now, where a picture may share its name.
+  bool zoneOn(const std::string& name) { return zoneOn(h.engine().root, name); }
+  static bool zoneOn(const eng::Obj& root, const std::string& name) {
+    bool on = false;
+    std::function<void(const eng::Obj&)> walk = [&](const eng::Obj& o) {
+      if (o->removed()) return;
+      if (o->name == name && o->kind == eng::Kind::Button && o->visibleInTree() && o->takesInput()) on = true;
+      for (const auto& c : o->children()) walk(c);
+    };
+    walk(root);
+    return on;
+  }
+  // Those of the zones named that take touches now.
+  std::set<std::string> zonesOn(std::initializer_list<const char*> names) {
+    std::set<std::string> on;
+    for (const char* z : names)
+      if (zoneOn(z)) on.insert(z);
+    return on;
+  }
+  // The centre of a named object, shown or not.
+  std::pair<float, float> centre(const std::string& name) {
+    float x = 0, y = 0;
+    gametest::GameHarness::centreOf(obj(name), x, y);
+    return {x, y};
+  }
 
   eng::Json saved() { return h.readSave(names_.file).value_or(eng::Json()); }
   eng::Json selectFile() { return h.readSave("gameSelect").value_or(eng::Json()); }
+  // The record the view writes as its back arrow leaves it.
+  eng::Json savedOnLeaving() {
+    EXPECT_TRUE(h.tapName("backArrow"));
+    return saved();
+  }
 
   // Plays since the last call, as (channel, file).
   Heard heard() {
@@ -88,6 +119,14 @@ class Play {
     return out;
   }
   static std::string file(const eng::Sound& s) { return s.path; }
+  // Channels of one sound among the plays since the last heard().
+  std::vector<int> channelsOf(const eng::Sound& s) {
+    std::vector<int> out;
+    for (const auto& [ch, f] : heard())
+      if (f == file(s)) out.push_back(ch);
+    return out;
+  }
+  std::vector<int> channelsOf(eng::Sound game::Sounds::*which) { return channelsOf(game::G().snd.*which); }
   game::Sounds& snd() { return game::G().snd; }
 
   // The panel: open it and tap a slot once (select) or twice (its page).
