@@ -333,6 +333,15 @@ const std::vector<StartRecord>& startRecords() {
           {"item_memo", 1},
           {"item", {0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0}}}}},
        intoStage()},
+      {"abandoned, weight 2 on the string and the extended telescope in hand",
+       {{"gameSelect", selectGame(3)},
+        {"concreateData",
+         {{"game_joutai", 1},
+          {"item_omori2", 1},
+          {"himo_omori", 1},
+          {"item_bouennkyou", 1},
+          {"item", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}}}}},
+       intoStage()},
   };
   return rows;
 }
