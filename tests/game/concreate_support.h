@@ -66,6 +66,10 @@ class Building : public stagetest::Play {
                     const std::string& gameSelect = titletest::gameSelect(3))
       : Play(names(), stagetest::savedGame(gameSelect, "concreateData", record)) {}
 
+  // A first launch: no save files at all.
+  struct EmptyFolder {};
+  explicit Building(EmptyFolder) : Play(names(), gametest::HarnessOptions{}) {}
+
   void toDoor() { walk({{"exitDoor", "door"}}); }
 
   // From the hub to `target`, entering it from `from` as a player would: the

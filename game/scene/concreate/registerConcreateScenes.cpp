@@ -3,22 +3,10 @@
 #include "scene/concreate/concreateStage.h"
 #include "scene/concreate/views.h"
 #include "scene/registerScenes.h"
-#include "stage/standInView.h"
 
 namespace game {
 
 namespace concreate {
-
-namespace {
-
-// A view of a later issue, until it is built: its back arrow leads to its
-// parent, or to the hub when it was entered from there.
-std::unique_ptr<eng::View> standIn(const char* view, const char* parent) {
-  const bool fromHub = eng::E().scenes.previous() == scene("main");
-  return std::make_unique<stage::StandInView>(stage::concreate(), view, fromHub ? scene("main") : scene(parent));
-}
-
-}  // namespace
 
 const stage::ViewTable& views() {
   static const stage::ViewTable table("scene.concreate.", {
