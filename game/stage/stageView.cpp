@@ -266,6 +266,14 @@ eng::Obj StageView::lockZone(const std::string& name, Box box, Lock lock) {
   return z;
 }
 
+void StageView::setOpen(const Opening& o, bool open) {
+  play(open ? o.opens : o.shuts);
+  showIf(o.picture, open);
+  showIf(o.opener, !open);
+  showIf(o.closer, open);
+  showIf(o.inside, open && (!o.stillInside || o.stillInside()));
+}
+
 eng::Obj StageView::backArrow(const std::string& parentScene, float alpha) {
   const BackArrowStyle& s = stage.backArrow;
   backArrow_ = eng::newButton({.image = "img/arrow_002.png",

@@ -18,43 +18,35 @@ class Tavern_Minibox : public TavernView {
   static constexpr Box kOpenerBox{165.2f, 145, 136, 57.5f};
 
   stage::Rotation lidRattle{1, 5};  // the first rattle of a visit plays on 2
-  eng::Obj lidOpen, lid, close, opener;
+  eng::Obj opener;
+  stage::Opening opening;  // the lid's
 
   void build() override {
     background("img/tavern/tavern_minibox.jpg");
-    lidOpen = pic("lidOpen", "img/tavern/tavern_minibox_open.jpg", kLidOpen, false);
+    eng::Obj lidOpen = pic("lidOpen", "img/tavern/tavern_minibox_open.jpg", kLidOpen, false);
     eng::Obj ajar = pic("lidAjar", "img/tavern/tavern_minibox_tyotto_open.jpg", kLidAjar, false);
 
     // The lid takes no item: locked, it rattles whatever is selected.
-    lid = lockZone("lid", kLid,
-                   {.isOpen = [this] { return num("minibox_key") == 1; },
-                    .open = [this] { openLid(); },
-                    .ajar = ajar,
-                    .rattle = {{snd().woodbox_tyotto_open_sound, &lidRattle}}});
-    close = zone("close", kClose, [this] { shutLid(); });
+    eng::Obj lid = lockZone("lid", kLid,
+                            {.isOpen = [this] { return num("minibox_key") == 1; },
+                             .open = [this] { setOpen(opening, true); },
+                             .ajar = ajar,
+                             .rattle = {{snd().woodbox_tyotto_open_sound, &lidRattle}}});
+    eng::Obj close = zone("close", kClose, [this] { setOpen(opening, false); });
     showIf(close, false);
     showIf(zoneTo("lock", kLock, scene("Tavern_Minibox_Key")), num("minibox_key") == 0);
     opener = button("opener", "img/tavern/tavern_minibox_sennnuki.jpg", kOpenerBox, [this] {
       pickUp({.slot = kOpener, .flag = "item_sennnuki", .closeUp = "img/tavern/item_sennnuki_b.png"}, {opener});
     });
     showIf(opener, false);
+    opening = {.picture = lidOpen,
+               .opener = lid,
+               .closer = close,
+               .inside = opener,
+               .stillInside = [this] { return num("item_sennnuki") == 0; },
+               .opens = {&Sounds::woodbox_open_sound, 6},
+               .shuts = {&Sounds::woodbox_close_sound, 7}};
     backArrow(scene("Tavern_Wall"));
-  }
-
-  void openLid() {
-    game::play(snd().woodbox_open_sound, 6);
-    showIf(lidOpen, true);
-    showIf(lid, false);
-    showIf(close, true);
-    showIf(opener, num("item_sennnuki") == 0);
-  }
-
-  void shutLid() {
-    game::play(snd().woodbox_close_sound, 7);
-    showIf(lidOpen, false);
-    showIf(close, false);
-    showIf(opener, false);
-    showIf(lid, true);
   }
 };
 

@@ -21,13 +21,14 @@ class Tavern_Wall : public TavernView {
   static constexpr float kWrongKeyOffset = 80;
 
   stage::Rotation drawerRattle{4, 9};  // the first rattle of a visit plays on 5
-  eng::Obj drawerOpen, boardGame, screwdriver, drawer, close;
+  eng::Obj boardGame, screwdriver;
+  stage::Opening opening;  // the drawer's
 
   void build() override {
     fadeMessageOnExit = true;
     background("img/tavern/tavern_wall.jpg");
     eng::Obj ajar = pic("drawerAjar", "img/tavern/tavern_wall_tyotto_open.jpg", kDrawerAjar, false);
-    drawerOpen = pic("drawerOpen", "img/tavern/tavern_wall_open.jpg", kDrawerOpen, false);
+    eng::Obj drawerOpen = pic("drawerOpen", "img/tavern/tavern_wall_open.jpg", kDrawerOpen, false);
 
     boardGame = button("boardGame", "img/tavern/tavern_wall_sugoroku.jpg", kBoardGameBox, [this] {
       pickUp({.slot = kBoardGame,
@@ -46,34 +47,25 @@ class Tavern_Wall : public TavernView {
     zoneTo("miniBox", kSmallBox, scene("Tavern_Minibox"));
     // Unlocked, the drawer opens at the press; the key only unlocks it, and
     // the next press opens it.
-    drawer = lockZone("drawer", kDrawer,
-                      {.isOpen = [this] { return num("wall_key") == 1; },
-                       .open = [this] { openDrawer(); },
-                       .key = kOpenerKey,
-                       .unlocked = [this] { rec()["wall_key"] = 1; },
-                       .wrongKey = kDoorKey,
-                       .wrongKeyOffset = kWrongKeyOffset,
-                       .ajar = ajar,
-                       .rattle = {{snd().hikidasi_locked_sound, &drawerRattle}}});
-    close = zone("close", kClose, [this] { shutDrawer(); });
+    eng::Obj drawer = lockZone("drawer", kDrawer,
+                               {.isOpen = [this] { return num("wall_key") == 1; },
+                                .open = [this] { setOpen(opening, true); },
+                                .key = kOpenerKey,
+                                .unlocked = [this] { rec()["wall_key"] = 1; },
+                                .wrongKey = kDoorKey,
+                                .wrongKeyOffset = kWrongKeyOffset,
+                                .ajar = ajar,
+                                .rattle = {{snd().hikidasi_locked_sound, &drawerRattle}}});
+    eng::Obj close = zone("close", kClose, [this] { setOpen(opening, false); });
     showIf(close, false);
+    opening = {.picture = drawerOpen,
+               .opener = drawer,
+               .closer = close,
+               .inside = boardGame,
+               .stillInside = [this] { return num("item_sugoroku") == 0; },
+               .opens = {&Sounds::desk_hikidasi_open_sound, 3},
+               .shuts = {&Sounds::desk_hikidasi_close_sound, 11}};
     backArrow(scene("Tavern_Right"));
-  }
-
-  void openDrawer() {
-    game::play(snd().desk_hikidasi_open_sound, 3);
-    showIf(drawerOpen, true);
-    showIf(drawer, false);
-    showIf(close, true);
-    showIf(boardGame, num("item_sugoroku") == 0);
-  }
-
-  void shutDrawer() {
-    game::play(snd().desk_hikidasi_close_sound, 11);
-    showIf(drawerOpen, false);
-    showIf(close, false);
-    showIf(boardGame, false);
-    showIf(drawer, true);
   }
 };
 
