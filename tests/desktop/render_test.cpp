@@ -248,6 +248,29 @@ TEST_F(RenderTest, AMaskedGroupShowsOnlyThroughItsMask) {
   }
 }
 
+// A masked group hides nothing beneath it beyond its mask, even when what it
+// holds is opaque and fills the screen (as the lit hatch's picture does).
+TEST_F(RenderTest, AMaskedGroupCoversNothingBeyondItsMask) {
+  writeDiscMask(dir / "img/disc.png");
+  eng::Engine e;
+  e.device().assetRoot = dir.string();
+  eng::newRect(480, 320, {255, 0, 0})->setAnchor(eng::Anchor::TopLeft);
+  auto g = eng::newGroup();
+  eng::newRect(480, 320, {0, 0, 255}, 255, g)->setAnchor(eng::Anchor::TopLeft);
+  g->mask = eng::Mask{.path = "img/disc.png", .width = 100, .height = 100, .x = 240, .y = 160};
+  desktop::Offscreen off(dir.string(), 1);
+  ASSERT_TRUE(off.ok());
+  off.render(e);
+  Rgba p = split(off.pixel(240, 160));
+  EXPECT_GT(p.b, 245);
+  EXPECT_LT(p.r, 10);
+  for (auto [x, y] : {std::pair{240, 60}, {10, 10}, {470, 310}}) {
+    p = split(off.pixel(x, y));
+    EXPECT_GT(p.r, 245) << x << "," << y;
+    EXPECT_LT(p.b, 10) << x << "," << y;
+  }
+}
+
 TEST_F(RenderTest, SignatureChangesOnlyWithTheDisplay) {
   eng::Engine e;
   build();
