@@ -396,6 +396,13 @@ void StageView::freeze(std::vector<eng::Obj> zonesToHide, Panel p) {
   frozen_ = true;
 }
 
+void StageView::thawAndGo(int ms, const std::string& scene) {
+  later(ms, [this, scene] {
+    thaw();
+    go(scene);
+  });
+}
+
 void StageView::thaw() {
   sharedFade(G().backToOpeningButton, kShownAlpha, 500);
   sharedFade(panelButton(), kShownAlpha, 500);

@@ -154,6 +154,9 @@ class StageView : public eng::View {
   // The same, with the freeze carried on: the next view starts frozen (its
   // back arrow at 0) and ends the freeze with its own thaw (or carries it on).
   void goFrozen(const std::string& scene, int crossFadeMs = 0);
+  // After ms: the thaw and, in the same moment, the change of view (the
+  // thaw's fades run on in the next view). How a solved lock goes back.
+  void thawAndGo(int ms, const std::string& scene);
   // Whether the view was entered from that view.
   bool cameFrom(const std::string& scene) const;
   // A one-shot timer that does nothing once the view is left.

@@ -36,11 +36,7 @@ class Tavern_Floor_Up : public TavernView {
       rec()["item_kanagu"] = 3;
       freeze();
       showIf(screwedFitting, true);
-      later(kBackAfterMs, [this] {
-        hidePanel();
-        thaw();
-        go(scene("Tavern_Floor"));
-      });
+      thawAndGo(kBackAfterMs, scene("Tavern_Floor"));  // the change of view hides the panel
     });
     showIf(looseFitting, set);
     screwedFitting = pic("screwedFitting", "img/tavern/tavern_floor_up_kanagu.jpg", kScrewedFitting, false);

@@ -68,10 +68,7 @@ class Tavern_Minibox_Key : public TavernView {
     game::play(snd().key_open_sound, 14);
     rec()["minibox_key"] = 1;
     freeze();
-    later(kBackAfterMs, [this] {
-      thaw();
-      go(scene("Tavern_Minibox"));
-    });
+    thawAndGo(kBackAfterMs, scene("Tavern_Minibox"));
   }
 };
 
