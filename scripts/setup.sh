@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig1-dev libasound2-dev liblitehtml-dev fonts-noto-cjk fonts-ipafont-gothic
   xvfb
+  libpng-dev
   librsvg2-bin sox libsox-fmt-base python3 imagemagick
 )
 

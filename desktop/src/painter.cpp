@@ -66,6 +66,12 @@ void hashNode(Hasher& h, const eng::DisplayObject& o) {
   h.add(o.fillOpacity);
   h.add(o.text);
   h.add(o.textColor);
+  if (o.mask) {
+    h.add(o.mask->path);
+    for (float f : {o.mask->width, o.mask->height, o.mask->x, o.mask->y, o.mask->xScale, o.mask->yScale,
+                    o.mask->rotation})
+      h.add(f);
+  }
   h.add(o.children().size());
   for (const auto& c : o.children()) hashNode(h, *c);
 }
@@ -82,6 +88,10 @@ Painter::~Painter() {
     if (t.tex) SDL_DestroyTexture(t.tex);
   for (auto& [k, t] : texts_)
     if (t.tex) SDL_DestroyTexture(t.tex);
+  for (auto& l : maskLayers_) {
+    if (l.target) SDL_DestroyTexture(l.target);
+    if (l.masked) SDL_DestroyTexture(l.masked);
+  }
 }
 
 uint64_t Painter::signature(const eng::Engine& e, const eng::AlertRequest* modal) {
@@ -123,6 +133,10 @@ void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const 
   const float alpha = parentAlpha * o.alpha;
   if (!(alpha > 0)) return;
   const eng::Transform t = parent.then(o.localTransform());
+  if (o.kind == eng::Kind::Group && o.mask) {
+    drawMasked(e, o, t, alpha);
+    return;
+  }
   switch (o.kind) {
     case eng::Kind::Group:
       break;
@@ -140,6 +154,105 @@ void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const 
       break;
   }
   for (const auto& c : o.children()) drawNode(e, *c, t, alpha);
+}
+
+void Painter::drawMasked(const eng::Engine& e, const eng::DisplayObject& g, const eng::Transform& t, float alpha) {
+  const eng::Mask& m = *g.mask;
+  if (!(m.width > 0) || !(m.height > 0)) return;
+  auto& engine = const_cast<eng::Engine&>(e);
+  // The sharper mask where the screen takes it, as for pictures.
+  const std::string hi = e.resolvePicture(m.path);
+  const eng::AlphaMap* map = hi != m.path && pictureExists(hi) ? engine.maskPicture(hi) : nullptr;
+  if (!map) map = engine.maskPicture(m.path);
+  if (!map) return;  // nothing shows through a mask that cannot be read
+
+  // The pixels that the mask's picture covers, within the clip.
+  const eng::Transform toPixels = t.then(m.transform());
+  float l = 1e9f, tp = 1e9f, r = -1e9f, b = -1e9f;
+  for (float cx : {-m.width / 2, m.width / 2})
+    for (float cy : {-m.height / 2, m.height / 2}) {
+      float px, py;
+      toPixels.apply(cx, cy, px, py);
+      l = std::min(l, px), r = std::max(r, px), tp = std::min(tp, py), b = std::max(b, py);
+    }
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(r_, &outW, &outH) != 0 || outW <= 0 || outH <= 0) return;
+  SDL_Rect clip{0, 0, outW, outH};
+  const bool clipped = SDL_RenderIsClipEnabled(r_);
+  SDL_Rect prevClip{};
+  if (clipped) {
+    SDL_RenderGetClipRect(r_, &prevClip);
+    clip = prevClip;
+  }
+  SDL_Rect cover{static_cast<int>(std::floor(std::max(l, -1.f))), static_cast<int>(std::floor(std::max(tp, -1.f))), 0, 0};
+  cover.w = static_cast<int>(std::ceil(std::min(r, static_cast<float>(outW) + 1))) - cover.x;
+  cover.h = static_cast<int>(std::ceil(std::min(b, static_cast<float>(outH) + 1))) - cover.y;
+  SDL_Rect area;
+  if (cover.w <= 0 || cover.h <= 0 || !SDL_IntersectRect(&cover, &clip, &area)) return;
+
+  if (!SDL_RenderTargetSupported(r_)) {
+    if (!maskWarned_) eng::warn() << "painter: this renderer draws no masks";
+    maskWarned_ = true;
+    return;
+  }
+  const size_t depth = maskDepth_;
+  if (maskLayers_.size() <= depth) maskLayers_.resize(depth + 1);
+  MaskLayer* layer = &maskLayers_[depth];
+  if (!layer->target || layer->w != outW || layer->h != outH) {
+    if (layer->target) SDL_DestroyTexture(layer->target);
+    layer->target = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, outW, outH);
+    layer->w = outW, layer->h = outH;
+    if (!layer->target) return;
+    SDL_SetTextureBlendMode(layer->target, SDL_BLENDMODE_BLEND);
+  }
+
+  // The group alone, on a clear layer: its pixels come out premultiplied.
+  SDL_Texture* prevTarget = SDL_GetRenderTarget(r_);
+  SDL_SetRenderTarget(r_, layer->target);
+  SDL_RenderSetClipRect(r_, &area);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderClear(r_);
+  ++maskDepth_;
+  for (const auto& c : g.children()) drawNode(e, *c, t, alpha);
+  --maskDepth_;
+  layer = &maskLayers_[depth];  // masks within the group may have grown the list
+  std::vector<uint8_t> px(static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * 4);
+  const bool read = SDL_RenderReadPixels(r_, &area, SDL_PIXELFORMAT_RGBA32, px.data(), area.w * 4) == 0;
+  SDL_SetRenderTarget(r_, prevTarget);
+  SDL_RenderSetClipRect(r_, clipped ? &prevClip : nullptr);
+  if (!read) return;
+
+  // Each pixel thinned by the mask's alpha at its centre, and made straight
+  // (not premultiplied) again for the ordinary blend.
+  eng::Transform inv;
+  if (!toPixels.invert(inv)) return;
+  for (int j = 0; j < area.h; ++j) {
+    float mx, my;
+    inv.apply(static_cast<float>(area.x) + 0.5f, static_cast<float>(area.y + j) + 0.5f, mx, my);
+    uint8_t* row = px.data() + static_cast<size_t>(j) * static_cast<size_t>(area.w) * 4;
+    for (int i = 0; i < area.w; ++i, mx += inv.a, my += inv.b) {
+      uint8_t* p = row + static_cast<size_t>(i) * 4;
+      const float a = p[3];
+      const float cover = a > 0 ? map->at(mx / m.width + 0.5f, my / m.height + 0.5f) : 0;
+      if (!(cover > 0)) {
+        p[0] = p[1] = p[2] = p[3] = 0;
+        continue;
+      }
+      for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(std::min(255.f, std::round(p[k] * 255.f / a)));
+      p[3] = static_cast<uint8_t>(std::round(a * cover));
+    }
+  }
+  if (!layer->masked || layer->maskedW < area.w || layer->maskedH < area.h) {
+    if (layer->masked) SDL_DestroyTexture(layer->masked);
+    layer->maskedW = std::max(layer->maskedW, area.w), layer->maskedH = std::max(layer->maskedH, area.h);
+    layer->masked = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, layer->maskedW,
+                                      layer->maskedH);
+    if (!layer->masked) return;
+    SDL_SetTextureBlendMode(layer->masked, SDL_BLENDMODE_BLEND);
+  }
+  const SDL_Rect src{0, 0, area.w, area.h};
+  SDL_UpdateTexture(layer->masked, &src, px.data(), area.w * 4);
+  SDL_RenderCopy(r_, layer->masked, &src, &area);
 }
 
 void Painter::drawPicture(const eng::Engine& e, const std::string& path, const eng::DisplayObject& o,

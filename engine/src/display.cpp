@@ -108,7 +108,9 @@ void DisplayObject::toFront() {
   E().root->insert(shared_from_this());
 }
 
-Transform DisplayObject::localTransform() const {
+namespace {
+// Scaled, then turned, then moved to (x, y).
+Transform placed(float x, float y, float xScale, float yScale, float rotation) {
   const float rad = rotation * 3.14159265358979f / 180.f;
   const float cs = std::cos(rad), sn = std::sin(rad);
   Transform t;
@@ -120,6 +122,9 @@ Transform DisplayObject::localTransform() const {
   t.ty = y;
   return t;
 }
+}  // namespace
+
+Transform DisplayObject::localTransform() const { return placed(x, y, xScale, yScale, rotation); }
 
 Transform DisplayObject::worldTransform() const {
   if (!parent_) return localTransform();
@@ -160,7 +165,27 @@ bool DisplayObject::contains(float px, float py) const {
   float lx, ly;
   inv.apply(px, py, lx, ly);
   const float l = boxLeft(), t = boxTop();
-  return lx >= l && lx <= l + width && ly >= t && ly <= t + height;
+  if (!(lx >= l && lx <= l + width && ly >= t && ly <= t + height)) return false;
+  // What a mask hides cannot be touched.
+  return maskCoverage(px, py) >= kMaskHitCoverage;
+}
+
+Transform Mask::transform() const { return placed(x, y, xScale, yScale, rotation); }
+
+float DisplayObject::maskCoverage(float px, float py) const {
+  float coverage = 1;
+  for (const DisplayObject* o = this; o; o = o->parent_) {
+    if (!o->mask) continue;
+    const Mask& m = *o->mask;
+    const AlphaMap* map = Engine::hasCurrent() ? E().maskPicture(m.path) : nullptr;
+    Transform inv;
+    if (!map || !(m.width > 0) || !(m.height > 0) || !o->worldTransform().then(m.transform()).invert(inv)) return 0;
+    float lx, ly;
+    inv.apply(px, py, lx, ly);
+    coverage *= map->at(lx / m.width + 0.5f, ly / m.height + 0.5f);
+    if (!(coverage > 0)) return 0;
+  }
+  return coverage;
 }
 
 namespace {

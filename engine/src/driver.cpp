@@ -58,17 +58,23 @@ std::string num(double v) {
   return buf;
 }
 
-// Alpha to two decimals, trailing zeros dropped.
-std::string alphaText(double v) {
-  double r = std::round(v * 100) / 100;
+// To `digits` decimals, trailing zeros dropped (and never "-0").
+std::string decimals(double v, int digits) {
+  const double f = std::pow(10.0, digits);
+  double r = std::round(v * f) / f;
   if (r == 0) r = 0;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", r);
+  std::snprintf(buf, sizeof buf, "%.*f", digits, r);
   std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
   return s;
 }
+
+// Alpha to two decimals, trailing zeros dropped.
+std::string alphaText(double v) { return decimals(v, 2); }
 
 // A double-quoted string with quotes, backslashes and line breaks escaped,
 // so that every entry stays on one line.
@@ -179,6 +185,12 @@ void dumpObject(const DisplayObject& o, int depth, std::ostream& out) {
   out << " rect=" << rectText(worldBox(o)) << " alpha=" << alphaText(o.worldAlpha())
       << " touch=" << (takesTouches(o) ? "yes" : "no");
   if (o.kind == Kind::Button && o.pressed) out << " pressed";
+  if (o.mask) {
+    const Mask& m = *o.mask;
+    out << " mask=" << nameText(m.path) << " maskSize=" << num(m.width) << "," << num(m.height)
+        << " maskAt=" << num(m.x) << "," << num(m.y) << " maskScale=" << decimals(m.xScale, 3) << ","
+        << decimals(m.yScale, 3) << " maskRotation=" << decimals(m.rotation, 2);
+  }
   out << "\n";
   for (const auto& c : o.children()) dumpObject(*c, depth + 1, out);
 }

@@ -266,6 +266,14 @@ eng::Obj StageView::lockZone(const std::string& name, Box box, Lock lock) {
   return z;
 }
 
+void StageView::setOpen(const Opening& o, bool open) {
+  play(open ? o.opens : o.shuts);
+  showIf(o.picture, open);
+  showIf(o.opener, !open);
+  showIf(o.closer, open);
+  showIf(o.inside, open && (!o.stillInside || o.stillInside()));
+}
+
 eng::Obj StageView::backArrow(const std::string& parentScene, float alpha) {
   const BackArrowStyle& s = stage.backArrow;
   backArrow_ = eng::newButton({.image = "img/arrow_002.png",
@@ -386,6 +394,13 @@ void StageView::freeze(std::vector<eng::Obj> zonesToHide, Panel p) {
   if (!panelStays_) hideStrip();
   for (const eng::Obj& z : zonesToHide) showIf(z, false);
   frozen_ = true;
+}
+
+void StageView::thawAndGo(int ms, const std::string& scene) {
+  later(ms, [this, scene] {
+    thaw();
+    go(scene);
+  });
 }
 
 void StageView::thaw() {

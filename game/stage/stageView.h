@@ -86,6 +86,17 @@ struct Lock {
   float messageOffset = 0;
 };
 
+// A drawer or a lid that opens where it stands. Opened: its sound, its open
+// picture, the zone that opened it gives way to the one that shuts it, and
+// what lies inside shows while `stillInside` says it is there. Shut: the
+// reverse, with its own sound.
+struct Opening {
+  eng::Obj picture{}, opener{}, closer{};
+  eng::Obj inside{};
+  std::function<bool()> stillInside{};
+  Cue opens{}, shuts{};
+};
+
 // A change of the record that a later timer makes (the tavern's key-bit
 // join): a stage view left before it is due makes it first, so that the
 // record is saved finished. The change runs once, whichever comes first; the
@@ -143,6 +154,9 @@ class StageView : public eng::View {
   // The same, with the freeze carried on: the next view starts frozen (its
   // back arrow at 0) and ends the freeze with its own thaw (or carries it on).
   void goFrozen(const std::string& scene, int crossFadeMs = 0);
+  // After ms: the thaw and, in the same moment, the change of view (the
+  // thaw's fades run on in the next view). How a solved lock goes back.
+  void thawAndGo(int ms, const std::string& scene);
   // Whether the view was entered from that view.
   bool cameFrom(const std::string& scene) const;
   // A one-shot timer that does nothing once the view is left.
@@ -159,6 +173,8 @@ class StageView : public eng::View {
   eng::Obj dragZone(const std::string& name, Box box, std::function<Hold(const eng::TouchEvent&)> onPress);
   eng::Obj passThrough(const std::string& name, Box box, std::function<void()> onPress);
   eng::Obj lockZone(const std::string& name, Box box, Lock lock);
+  // Opens or shuts a drawer or a lid in place.
+  void setOpen(const Opening& o, bool open);
   // The back arrow ("backArrow"), on release to the parent view; alpha < 0: the stage's.
   eng::Obj backArrow(const std::string& parentScene, float alpha = -1);
   const std::vector<eng::Obj>& zones() const { return zones_; }

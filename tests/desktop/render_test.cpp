@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -183,12 +184,104 @@ TEST_F(RenderTest, ALineHeightSetsTheLinesApartAndTheMetricsMeasureAsDrawn) {
   EXPECT_NEAR(word, 42, 4);  // three characters of 14
 }
 
+// A disc mask, 100 x 100: opaque to radius 30, half to 40, clear beyond.
+void writeDiscMask(const fs::path& file) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const double r = std::hypot(x + 0.5 - 50, y + 0.5 - 50);
+      const Uint8 a = r < 30 ? 255 : r < 40 ? 128 : 0;
+      auto* px = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+      px[0] = px[1] = px[2] = a, px[3] = a;
+    }
+  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+// A masked group over red: blue above the middle, white at half alpha below
+// it, seen only through the disc.
+TEST_F(RenderTest, AMaskedGroupShowsOnlyThroughItsMask) {
+  writeDiscMask(dir / "img/disc.png");
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    eng::Engine e;
+    e.device().assetRoot = dir.string();
+    e.screenScale = static_cast<float>(scale);
+    eng::newRect(480, 320, {255, 0, 0})->setAnchor(eng::Anchor::TopLeft);
+    auto g = eng::newGroup();
+    auto blue = eng::newRect(480, 160, {0, 0, 255}, 255, g);
+    blue->setAnchor(eng::Anchor::TopLeft);
+    auto white = eng::newRect(480, 160, {255, 255, 255}, 255, g);
+    white->setLeftTop(0, 160);
+    white->alpha = 0.5f;
+    g->mask = eng::Mask{.path = "img/disc.png", .width = 100, .height = 100, .x = 240, .y = 160};
+    desktop::Offscreen off(dir.string(), scale);
+    ASSERT_TRUE(off.ok());
+    off.render(e);
+    std::string err;
+    if (const char* keep = std::getenv("TOVALUNE_SHOT_DIR"))
+      off.savePng(std::string(keep) + "/mask" + std::to_string(scale) + ".png", err);
+    auto at = [&](int x, int y) { return split(off.pixel(x * scale, y * scale)); };
+    Rgba p = at(240, 140);  // the core, above the middle
+    EXPECT_LT(p.r, 10);
+    EXPECT_GT(p.b, 245);
+    p = at(240, 180);  // the core, below it: half white over red, not darker
+    EXPECT_GT(p.r, 245);
+    EXPECT_NEAR(p.g, 128, 6);
+    EXPECT_NEAR(p.b, 128, 6);
+    p = at(240, 125);  // the half ring
+    EXPECT_NEAR(p.r, 128, 8);
+    EXPECT_NEAR(p.b, 128, 8);
+    for (auto [x, y] : {std::pair{240, 60}, {205, 125}, {10, 10}, {470, 310}}) {
+      p = at(x, y);  // beyond the disc and beyond the picture: the red beneath
+      EXPECT_GT(p.r, 245) << x << "," << y;
+      EXPECT_LT(p.b, 10) << x << "," << y;
+    }
+
+    // Moved, stretched and turned, the patch goes with the mask.
+    g->mask->x = 100, g->mask->xScale = 2, g->mask->rotation = 90;
+    off.render(e);
+    EXPECT_GT(at(100, 110).b, 245);  // 50 up the long axis: still the core
+    EXPECT_GT(at(240, 140).r, 245);
+    EXPECT_GT(at(145, 140).r, 245);  // 45 across the short one: beyond the disc
+  }
+}
+
+// A masked group hides nothing beneath it beyond its mask, even when what it
+// holds is opaque and fills the screen (as the lit hatch's picture does).
+TEST_F(RenderTest, AMaskedGroupCoversNothingBeyondItsMask) {
+  writeDiscMask(dir / "img/disc.png");
+  eng::Engine e;
+  e.device().assetRoot = dir.string();
+  eng::newRect(480, 320, {255, 0, 0})->setAnchor(eng::Anchor::TopLeft);
+  auto g = eng::newGroup();
+  eng::newRect(480, 320, {0, 0, 255}, 255, g)->setAnchor(eng::Anchor::TopLeft);
+  g->mask = eng::Mask{.path = "img/disc.png", .width = 100, .height = 100, .x = 240, .y = 160};
+  desktop::Offscreen off(dir.string(), 1);
+  ASSERT_TRUE(off.ok());
+  off.render(e);
+  Rgba p = split(off.pixel(240, 160));
+  EXPECT_GT(p.b, 245);
+  EXPECT_LT(p.r, 10);
+  for (auto [x, y] : {std::pair{240, 60}, {10, 10}, {470, 310}}) {
+    p = split(off.pixel(x, y));
+    EXPECT_GT(p.r, 245) << x << "," << y;
+    EXPECT_LT(p.b, 10) << x << "," << y;
+  }
+}
+
 TEST_F(RenderTest, SignatureChangesOnlyWithTheDisplay) {
   eng::Engine e;
   build();
   uint64_t a = desktop::Painter::signature(e);
   EXPECT_EQ(a, desktop::Painter::signature(e));
   e.root->children().back()->x += 1;
+  EXPECT_NE(a, desktop::Painter::signature(e));
+  auto g = eng::newGroup();
+  g->mask = eng::Mask{.path = "img/disc.png", .width = 100, .height = 100};
+  a = desktop::Painter::signature(e);
+  g->mask->rotation = 10;
   EXPECT_NE(a, desktop::Painter::signature(e));
 }
 

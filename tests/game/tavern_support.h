@@ -36,6 +36,13 @@ class Tavern : public stagetest::Play {
   // A launch whose files hold this record, with the tavern chosen on the title.
   explicit Tavern(const eng::Json& record = tavernRecord(), const std::string& gameSelect = titletest::gameSelect(2))
       : Play(names(), stagetest::savedGame(gameSelect, "tavernData", record)) {}
+  // The same, with the pictures of the built asset tree at `root` (a mask
+  // picture's alpha, which decides where a touch lands, is read from its file).
+  struct AssetsAt {
+    std::string root;
+  };
+  Tavern(const eng::Json& record, const AssetsAt& assets)
+      : Play(names(), withAssets(stagetest::savedGame(titletest::gameSelect(2), "tavernData", record), assets)) {}
   // A first launch: the documents folder holds no save file at all.
   struct EmptyFolder {};
   explicit Tavern(EmptyFolder) : Play(names(), gametest::HarnessOptions{}) {}
@@ -44,6 +51,43 @@ class Tavern : public stagetest::Play {
 
  private:
   static stagetest::StageNames names() { return {"scene.tavern.", "tavernData", "Tavern_Main"}; }
+  static gametest::HarnessOptions withAssets(gametest::HarnessOptions o, const AssetsAt& assets) {
+    o.assetRoot = assets.root;
+    return o;
+  }
+};
+
+// One tavern view reached as a player would: the tavern entered with a
+// record, then walked from the first view by the way given, zone by zone
+// (as the antique shop's Room; Room below knows the ways to the shelf's views).
+class Visit {
+ public:
+  Visit(const eng::Json& record, std::initializer_list<std::pair<const char*, const char*>> way) : s(record) {
+    walkIn(way);
+  }
+  Visit(const eng::Json& record, const Tavern::AssetsAt& assets,
+       std::initializer_list<std::pair<const char*, const char*>> way)
+      : s(record, assets) {
+    walkIn(way);
+  }
+  Tavern s;
+
+  bool tap(const std::string& name) { return s.h.tapName(name); }
+  // Selects a slot on the panel; its clicks are not the view's.
+  void select(int slot) { s.select(slot); }
+  // The close-up overlay's picture, and a single tap on it once it listens.
+  eng::Obj closeUp() { return s.obj("closeUp"); }
+  void dismissCloseUp() {
+    s.h.advance(400);
+    ASSERT_TRUE(s.h.tapName("closeUp"));
+  }
+
+ private:
+  void walkIn(std::initializer_list<std::pair<const char*, const char*>> way) {
+    s.enter();
+    s.walk(way);
+    s.heard();
+  }
 };
 
 // One tavern view reached as a player would: the tavern entered with a

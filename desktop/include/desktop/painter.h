@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "desktop/letterbox.h"
 #include "desktop/platform.h"
@@ -71,6 +72,9 @@ class Painter {
   };
 
   void drawNode(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& parent, float parentAlpha);
+  // A masked group's objects, drawn on a layer of their own that the mask
+  // picture's alpha thins pixel by pixel, then laid over what lies beneath.
+  void drawMasked(const eng::Engine& e, const eng::DisplayObject& group, const eng::Transform& t, float alpha);
   void drawPicture(const eng::Engine& e, const std::string& path, const eng::DisplayObject& o,
                    const eng::Transform& t, float alpha);
   void drawMissing(const std::string& path, const eng::Transform& t, float left, float top, float w, float h,
@@ -98,6 +102,15 @@ class Painter {
   std::set<std::string> missing_;
   std::map<TextKey, Tex> texts_;
   float lastScale_ = 1;
+  // Masked groups' layers, one per depth of masks within masks.
+  struct MaskLayer {
+    SDL_Texture* target = nullptr;   // the group drawn alone
+    SDL_Texture* masked = nullptr;   // its pixels under the mask
+    int w = 0, h = 0, maskedW = 0, maskedH = 0;
+  };
+  std::vector<MaskLayer> maskLayers_;
+  size_t maskDepth_ = 0;
+  bool maskWarned_ = false;
   // Each web view's page, kept while the view shows the same address at the same size.
   struct PageEntry {
     std::weak_ptr<eng::WebView> view;

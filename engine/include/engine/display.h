@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,24 @@ struct Transform {
   bool invert(Transform& out) const;
 };
 
+// A picture mask over a group: the group is drawn only where the mask
+// picture is opaque, its alpha giving the coverage, and its objects take
+// touches only where at least half of them shows (kMaskHitCoverage). The
+// picture is width x height in the group's units, centred on (x, y) of the
+// group, scaled and then turned (degrees, clockwise) about that centre;
+// outside the picture nothing of the group shows.
+struct Mask {
+  std::string path;
+  float width = 0, height = 0;
+  float x = 0, y = 0;
+  float xScale = 1, yScale = 1;
+  float rotation = 0;
+  // From the picture's own units (its centre at 0, 0) to the group's.
+  Transform transform() const;
+  bool operator==(const Mask&) const = default;
+};
+inline constexpr float kMaskHitCoverage = 0.5f;
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
   explicit DisplayObject(Kind k) : kind(k) {}
@@ -84,6 +103,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   float lineHeight = 0;  // distance between the lines' tops; 0: the font's own
   Color textColor{255, 255, 255};
   std::string type;  // free-form tag (e.g. "sceneMes")
+  // Groups: the picture mask, if any.
+  std::optional<Mask> mask;
 
   TouchHandler onTouch;
   TapHandler onTap;
@@ -117,6 +138,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool contains(float px, float py) const;
   // Whether the object can take a touch at all (visibility, alpha, hit-testable).
   bool takesInput() const;
+  // How much of the object the masks of it and its ancestors let through at
+  // the point (content units): 1 without masks, 0 outside a mask's picture.
+  float maskCoverage(float px, float py) const;
 
   // Buttons: set by the engine while a finger is held over it.
   bool pressed = false;

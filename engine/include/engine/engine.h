@@ -15,6 +15,7 @@
 
 #include "engine/anim.h"
 #include "engine/display.h"
+#include "engine/pictures.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 
@@ -117,6 +118,10 @@ class Engine {
   std::string resolvePicture(const std::string& path) const;
   // The "@2x" file of a picture: "img/a.png" -> "img/a@2x.png".
   static std::string doubleSizeFile(const std::string& path);
+  // A mask picture's alpha, read once from the asset tree; null when it
+  // cannot be read (the mask then lets nothing through).
+  const AlphaMap* maskPicture(const std::string& path) { return alphaMaps.get(device().assetRoot, path); }
+  AlphaMaps alphaMaps;
 
   // Clock.
   void advance(int ms);  // runs every frame tick due within ms

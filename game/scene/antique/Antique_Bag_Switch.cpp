@@ -64,10 +64,7 @@ class Antique_Bag_Switch : public AntiqueView {
     rec()["bag_key"] = 1;
     freeze();
     showIf(opened, true);
-    later(kBackAfterMs, [this] {
-      thaw();
-      go(scene("Antique_Bag"));
-    });
+    thawAndGo(kBackAfterMs, scene("Antique_Bag"));
   }
 };
 

@@ -18,7 +18,8 @@ class Antique_Clock : public AntiqueView {
   static constexpr Box kDrawerFront{178, 240, 124, 30};
 
   stage::Rotation rattleClick{11, 15};
-  eng::Obj drawerOpen, key, drawer, drawerFront;
+  eng::Obj key;
+  stage::Opening opening;  // the drawer's
 
   bool handsSet() const { return num("clock_key") == 1; }
 
@@ -26,38 +27,29 @@ class Antique_Clock : public AntiqueView {
     background("img/antique/antique_clock.jpg");
     pic("faceSolved", "img/antique/antique_clock_seikai.jpg", kFace, handsSet());
     eng::Obj ajar = pic("drawerAjar", "img/antique/antique_clock_hikidasi_akanai.jpg", kDrawerPicture, false);
-    drawerOpen = pic("drawerOpen", "img/antique/antique_clock_open.jpg", kDrawerPicture, false);
+    eng::Obj drawerOpen = pic("drawerOpen", "img/antique/antique_clock_open.jpg", kDrawerPicture, false);
 
     eng::Obj face = zoneTo("face", kFace, scene("Antique_Clock_Up"));
     showIf(face, !handsSet());
-    drawer = lockZone("drawer", kDrawer,
-                      {.isOpen = [this] { return handsSet(); },
-                       .open = [this] { openDrawer(); },
-                       .ajar = ajar,
-                       .rattle = {{snd().woodbox_tyotto_open_sound, &rattleClick}}});
-    drawerFront = zone("drawerFront", kDrawerFront, [this] { shutDrawer(); });
+    eng::Obj drawer = lockZone("drawer", kDrawer,
+                               {.isOpen = [this] { return handsSet(); },
+                                .open = [this] { setOpen(opening, true); },
+                                .ajar = ajar,
+                                .rattle = {{snd().woodbox_tyotto_open_sound, &rattleClick}}});
+    eng::Obj drawerFront = zone("drawerFront", kDrawerFront, [this] { setOpen(opening, false); });
     showIf(drawerFront, false);
     key = button("key", "img/antique/antique_clock_key.jpg", kKey, [this] {
       pickUp({.slot = kSideTableKey, .flag = "item_key", .closeUp = "img/antique/item_key_b.png"}, {key});
     });
     showIf(key, false);
+    opening = {.picture = drawerOpen,
+               .opener = drawer,
+               .closer = drawerFront,
+               .inside = key,
+               .stillInside = [this] { return num("item_key") == 0; },
+               .opens = {&Sounds::woodbox_open_sound, 2},
+               .shuts = {&Sounds::woodbox_close_sound, 3}};
     backArrow(scene("Antique_Right"));
-  }
-
-  void openDrawer() {
-    game::play(snd().woodbox_open_sound, 2);
-    showIf(drawerOpen, true);
-    showIf(drawer, false);
-    showIf(drawerFront, true);
-    showIf(key, num("item_key") == 0);
-  }
-
-  void shutDrawer() {
-    game::play(snd().woodbox_close_sound, 3);
-    showIf(drawerOpen, false);
-    showIf(key, false);
-    showIf(drawerFront, false);
-    showIf(drawer, true);
   }
 };
 

@@ -115,10 +115,7 @@ class Antique_Clock_Up : public AntiqueView {
     game::play(snd().key_open_sound, 25);
     rec()["clock_key"] = 1;
     freeze();
-    later(kSolvedPauseMs, [this] {
-      thaw();
-      go(scene("Antique_Clock"));
-    });
+    thawAndGo(kSolvedPauseMs, scene("Antique_Clock"));
   }
 
   // ---- the winding key ----

@@ -82,10 +82,7 @@ class Antique_Desk_Color : public AntiqueView {
     game::play(snd().key_open_sound, 23);
     rec()["desk_color"] = 1;
     freeze();
-    later(kOpenedPauseMs, [this] {
-      thaw();
-      go(scene("Antique_Desk"));
-    });
+    thawAndGo(kOpenedPauseMs, scene("Antique_Desk"));
     return held;
   }
 };

@@ -81,10 +81,7 @@ class Antique_Door_Key : public AntiqueView {
       showIf(opened, true);
       for (const eng::Obj& p : buttonPictures) showIf(p, false);
       for (const eng::Obj& w : wheels) w->y += kOpenedDrop;
-      later(kPauseMs, [this] {
-        thaw();
-        go(scene("Antique_Door_Sita"));
-      });
+      thawAndGo(kPauseMs, scene("Antique_Door_Sita"));
     });
   }
 };

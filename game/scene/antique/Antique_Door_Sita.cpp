@@ -45,10 +45,7 @@ class Antique_Door_Sita : public AntiqueView {
     rec()["last_key"] = kBoltDrawn;
     freeze();
     showIf(drawn, true);
-    later(kBoltToDoorMs, [this] {
-      thaw();
-      go(scene("Antique_Door"));
-    });
+    thawAndGo(kBoltToDoorMs, scene("Antique_Door"));
   }
 };
 

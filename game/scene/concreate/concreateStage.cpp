@@ -51,10 +51,7 @@ void ConcreateView::ladderClimb() {
     first->remove();
   });
   // The thaw's fades of the menu and panel buttons run on in the next view.
-  later(2 * kStep, [this] {
-    thaw();
-    go(scene("left_door_ue"));
-  });
+  thawAndGo(2 * kStep, scene("left_door_ue"));
 }
 
 }  // namespace game::concreate

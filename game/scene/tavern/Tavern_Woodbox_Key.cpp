@@ -78,10 +78,7 @@ class Tavern_Woodbox_Key : public TavernView {
     game::play(snd().key_open_sound, 25);
     rec()["woodbox_key"] = 1;
     freeze();
-    later(kSolvedPauseMs, [this] {
-      thaw();
-      go(scene("Tavern_Left_Shelf"));
-    });
+    thawAndGo(kSolvedPauseMs, scene("Tavern_Left_Shelf"));
   }
 };
 

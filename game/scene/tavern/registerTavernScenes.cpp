@@ -3,21 +3,10 @@
 #include "scene/registerScenes.h"
 #include "scene/tavern/tavernStage.h"
 #include "scene/tavern/views.h"
-#include "stage/standInView.h"
 
 namespace game {
 
 namespace tavern {
-
-namespace {
-
-// A view of a later tavern issue, until it is built: its back arrow leads to
-// its parent.
-std::unique_ptr<eng::View> standIn(const char* view, const char* parent) {
-  return std::make_unique<stage::StandInView>(stage::tavern(), view, scene(parent));
-}
-
-}  // namespace
 
 const stage::ViewTable& views() {
   static const stage::ViewTable table("scene.tavern.", {
@@ -26,7 +15,7 @@ const stage::ViewTable& views() {
       {"Tavern_Right", makeTavern_Right},
       {"Tavern_Pokerchip", makeTavern_Pokerchip},
       {"Tavern_Door", makeTavern_Door},
-      {"Tavern_Alcohol", [] { return standIn("Tavern_Alcohol", "Tavern_Left"); }},
+      {"Tavern_Alcohol", makeTavern_Alcohol},
       {"Tavern_Left_Shelf", makeTavern_Left_Shelf},
       {"Tavern_Woodbox_Key", makeTavern_Woodbox_Key},
       {"Tavern_Woodbox_Sita", makeTavern_Woodbox_Sita},
@@ -38,12 +27,12 @@ const stage::ViewTable& views() {
       {"Tavern_Bank_Hikidasi", makeTavern_Bank_Hikidasi},
       {"Tavern_Bank_Hikidasi_Key", makeTavern_Bank_Hikidasi_Key},
       {"Tavern_Bank_Key", makeTavern_Bank_Key},
-      {"Tavern_Wall", [] { return standIn("Tavern_Wall", "Tavern_Right"); }},
-      {"Tavern_Minibox", [] { return standIn("Tavern_Minibox", "Tavern_Wall"); }},
-      {"Tavern_Minibox_Key", [] { return standIn("Tavern_Minibox_Key", "Tavern_Minibox"); }},
-      {"Tavern_Floor", [] { return standIn("Tavern_Floor", "Tavern_Right"); }},
-      {"Tavern_Floor_Up", [] { return standIn("Tavern_Floor_Up", "Tavern_Floor"); }},
-      {"Tavern_Floor_Naka", [] { return standIn("Tavern_Floor_Naka", "Tavern_Floor"); }},
+      {"Tavern_Wall", makeTavern_Wall},
+      {"Tavern_Minibox", makeTavern_Minibox},
+      {"Tavern_Minibox_Key", makeTavern_Minibox_Key},
+      {"Tavern_Floor", makeTavern_Floor},
+      {"Tavern_Floor_Up", makeTavern_Floor_Up},
+      {"Tavern_Floor_Naka", makeTavern_Floor_Naka},
   });
   return table;
 }

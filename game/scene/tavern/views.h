@@ -23,5 +23,12 @@ std::unique_ptr<eng::View> makeTavern_Bank();
 std::unique_ptr<eng::View> makeTavern_Bank_Hikidasi();
 std::unique_ptr<eng::View> makeTavern_Bank_Hikidasi_Key();
 std::unique_ptr<eng::View> makeTavern_Bank_Key();
+std::unique_ptr<eng::View> makeTavern_Alcohol();
+std::unique_ptr<eng::View> makeTavern_Wall();
+std::unique_ptr<eng::View> makeTavern_Minibox();
+std::unique_ptr<eng::View> makeTavern_Minibox_Key();
+std::unique_ptr<eng::View> makeTavern_Floor();
+std::unique_ptr<eng::View> makeTavern_Floor_Up();
+std::unique_ptr<eng::View> makeTavern_Floor_Naka();
 
 }  // namespace game::tavern
