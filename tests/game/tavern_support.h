@@ -46,6 +46,8 @@ class Tavern : public stagetest::Play {
   // A first launch: the documents folder holds no save file at all.
   struct EmptyFolder {};
   explicit Tavern(EmptyFolder) : Play(names(), gametest::HarnessOptions{}) {}
+  // A first launch with the built pictures.
+  Tavern(EmptyFolder, const AssetsAt& assets) : Play(names(), withAssets(gametest::HarnessOptions{}, assets)) {}
 
   void toDoor() { walk({{"door", "Tavern_Door"}}); }
 
