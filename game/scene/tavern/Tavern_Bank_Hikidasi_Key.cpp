@@ -115,10 +115,7 @@ class Tavern_Bank_Hikidasi_Key : public TavernView {
   void opened() {
     freeze();
     game::play(snd().key_open_sound, 29);
-    later(kBackAfterMs, [this] {
-      thaw();
-      go(scene("Tavern_Bank_Hikidasi"));
-    });
+    thawAndGo(kBackAfterMs, scene("Tavern_Bank_Hikidasi"));
   }
 };
 
