@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -84,16 +85,33 @@ int runHeadless(const Options& o) {
   game::startUp();
 
   std::unique_ptr<desktop::Offscreen> off;  // made at the first shot
+  // Checked shots are drawn a second time without the painter's shortcuts,
+  // and must come out the same to the pixel.
+  const bool checkShots = std::getenv("TOVALUNE_SHOT_CHECK") != nullptr;
+  std::unique_ptr<desktop::Offscreen> plain;
   eng::Driver driver(engine, std::cout);
   driver.shot = [&](const std::string& file, std::string& err) -> bool {
     if (!off) off = std::make_unique<desktop::Offscreen>(o.assets, scale);
-    if (!off->ok()) {
+    if (checkShots && !plain) plain = std::make_unique<desktop::Offscreen>(o.assets, scale, desktop::Shortcuts::Off);
+    if (!off->ok() || (plain && !plain->ok())) {
       err = "no offscreen renderer";
       return false;
     }
     auto* alerts = dynamic_cast<eng::RecordingAlerts*>(&engine.alerts());
-    off->render(engine, alerts ? alerts->current() : nullptr);
-    return off->savePng(file, err);
+    const eng::AlertRequest* modal = alerts ? alerts->current() : nullptr;
+    off->render(engine, modal);
+    if (!off->savePng(file, err)) return false;
+    if (!plain) return true;
+    plain->render(engine, modal);
+    const auto d = desktop::comparePixels(*off, *plain);
+    if (!d) return true;
+    std::string ignored;
+    plain->savePng(file + ".plain.png", ignored);
+    char first[96];
+    std::snprintf(first, sizeof first, "the first at (%d, %d): %08x instead of %08x", d->x, d->y, d->got, d->want);
+    err = "not as drawn without shortcuts: " + std::to_string(d->count) + " pixels differ, " + first + " (" +
+          eng::printable(file) + ".plain.png)";
+    return false;
   };
 
   std::string err;

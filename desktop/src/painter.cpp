@@ -72,7 +72,8 @@ void hashNode(Hasher& h, const eng::DisplayObject& o) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::string assetRoot) : r_(renderer), root_(std::move(assetRoot)) {
+Painter::Painter(SDL_Renderer* renderer, std::string assetRoot, Shortcuts shortcuts)
+    : r_(renderer), root_(std::move(assetRoot)), shortcuts_(shortcuts) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
@@ -395,7 +396,7 @@ const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wr
   return pos->second.tex ? &pos->second : nullptr;
 }
 
-Offscreen::Offscreen(std::string assetRoot, int scale) : scale_(std::max(1, scale)) {
+Offscreen::Offscreen(std::string assetRoot, int scale, Shortcuts shortcuts) : scale_(std::max(1, scale)) {
   const int w = static_cast<int>(eng::kContentW) * scale_, h = static_cast<int>(eng::kContentH) * scale_;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface_) {
@@ -407,7 +408,7 @@ Offscreen::Offscreen(std::string assetRoot, int scale) : scale_(std::max(1, scal
     eng::warn() << "offscreen: cannot make a renderer (" << SDL_GetError() << ")";
     return;
   }
-  painter_ = std::make_unique<Painter>(renderer_, std::move(assetRoot));
+  painter_ = std::make_unique<Painter>(renderer_, std::move(assetRoot), shortcuts);
 }
 
 Offscreen::~Offscreen() {
@@ -442,6 +443,24 @@ uint32_t Offscreen::pixel(int x, int y) const {
   Uint8 r, g, b, a;
   SDL_GetRGBA(raw, surface_->format, &r, &g, &b, &a);
   return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
+}
+
+std::optional<PixelDifference> comparePixels(const Offscreen& got, const Offscreen& want) {
+  const SDL_Surface* g = got.surface();
+  const SDL_Surface* w = want.surface();
+  if (!g || !w || g->w != w->w || g->h != w->h) return PixelDifference{1, 0, 0, 0, 0};
+  PixelDifference d;
+  for (int y = 0; y < g->h; ++y) {
+    const auto* gr = static_cast<const Uint8*>(g->pixels) + static_cast<size_t>(y) * g->pitch;
+    const auto* wr = static_cast<const Uint8*>(w->pixels) + static_cast<size_t>(y) * w->pitch;
+    if (std::memcmp(gr, wr, static_cast<size_t>(g->w) * 4) == 0) continue;
+    for (int x = 0; x < g->w; ++x) {
+      if (std::memcmp(gr + x * 4, wr + x * 4, 4) == 0) continue;
+      if (d.count++ == 0) d = {1, x, y, got.pixel(x, y), want.pixel(x, y)};
+    }
+  }
+  if (d.count == 0) return std::nullopt;
+  return d;
 }
 
 }  // namespace desktop

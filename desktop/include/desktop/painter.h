@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -29,9 +30,15 @@ bool pictureExists(const std::string& root, const std::string& file);
 // A picture file as the painter reads it: null (and one line on stderr) when it cannot be.
 SDL_Surface* loadPicture(const std::string& root, const std::string& file);
 
+// Whether the painter takes its shortcuts: leaving out what cannot show and
+// drawing the rest as cheaply as gives the same pixels. Off, it draws every
+// object as it stands, blended and smoothed: the picture the shortcuts are
+// held to (TOVALUNE_SHOT_CHECK, docs/driver.md).
+enum class Shortcuts { On, Off };
+
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, std::string assetRoot);
+  Painter(SDL_Renderer* renderer, std::string assetRoot, Shortcuts shortcuts = Shortcuts::On);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -93,6 +100,7 @@ class Painter {
 
   SDL_Renderer* r_;
   std::string root_;
+  Shortcuts shortcuts_;
   Fonts fonts_;
   std::unordered_map<std::string, Tex> pictures_;
   std::set<std::string> missing_;
@@ -115,7 +123,7 @@ class Painter {
 // 480 x 320 content units at the given scale, written out as PNG.
 class Offscreen {
  public:
-  Offscreen(std::string assetRoot, int scale = 1);
+  Offscreen(std::string assetRoot, int scale = 1, Shortcuts shortcuts = Shortcuts::On);
   ~Offscreen();
   Offscreen(const Offscreen&) = delete;
   Offscreen& operator=(const Offscreen&) = delete;
@@ -135,5 +143,14 @@ class Offscreen {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
 };
+
+// Where two pictures of the same size part: how many pixels differ, and the
+// first of them (row by row) with its colour in each. Nothing when they match.
+struct PixelDifference {
+  size_t count = 0;
+  int x = 0, y = 0;
+  uint32_t got = 0, want = 0;  // 0xRRGGBBAA
+};
+std::optional<PixelDifference> comparePixels(const Offscreen& got, const Offscreen& want);
 
 }  // namespace desktop
