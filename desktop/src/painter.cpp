@@ -26,6 +26,35 @@ SDL_Color sdlColor(eng::Color c, float alpha) {
                    clampByte(static_cast<float>(c.b)), clampByte(alpha * 255)};
 }
 
+// Whether every pixel of a picture is opaque, or every one clear.
+struct AlphaSpan {
+  bool opaque = false, clear = false;
+};
+AlphaSpan alphaSpan(SDL_Surface* s) {
+  if (s->w <= 0 || s->h <= 0) return {};
+  const SDL_PixelFormat* f = s->format;
+  if (!SDL_ISPIXELFORMAT_ALPHA(f->format) && !SDL_ISPIXELFORMAT_INDEXED(f->format) && !SDL_HasColorKey(s))
+    return {true, false};
+  // Read as the texture will hold it (a colour key or a palette's alpha made transparent).
+  SDL_Surface* c = f->BytesPerPixel == 4 && f->Amask && !SDL_HasColorKey(s) ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!c) return {};
+  const Uint32 mask = c->format->Amask;
+  AlphaSpan a{true, true};
+  SDL_LockSurface(c);
+  for (int y = 0; y < c->h && (a.opaque || a.clear); ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c->pixels) + static_cast<size_t>(y) * c->pitch);
+    for (int x = 0; x < c->w; ++x) {
+      const Uint32 alpha = row[x] & mask;
+      if (alpha != mask) a.opaque = false;
+      if (alpha != 0) a.clear = false;
+      if (!a.opaque && !a.clear) break;
+    }
+  }
+  SDL_UnlockSurface(c);
+  if (c != s) SDL_FreeSurface(c);
+  return a;
+}
+
 // Pixels per local unit (for choosing font sizes).
 float unitScale(const eng::Transform& t) { return std::sqrt(std::fabs(t.a * t.d - t.b * t.c)); }
 
@@ -110,12 +139,48 @@ void Painter::draw(const eng::Engine& e, const Letterbox& lb, const eng::AlertRe
   SDL_Rect clip{static_cast<int>(std::lround(lb.offsetX)), static_cast<int>(std::lround(lb.offsetY)),
                 static_cast<int>(std::lround(lb.width)), static_cast<int>(std::lround(lb.height))};
   SDL_RenderSetClipRect(r_, &clip);
+  clipL_ = static_cast<float>(clip.x), clipT_ = static_cast<float>(clip.y);
+  clipR_ = static_cast<float>(clip.x + clip.w), clipB_ = static_cast<float>(clip.y + clip.h);
   const eng::Transform screen{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY};
   lastScale_ = lb.scale;
+  cover_ = shortcuts_ == Shortcuts::On && e.root ? topCover(e, *e.root, screen, 1) : nullptr;
+  beforeCover_ = cover_ != nullptr;
   if (e.root) drawNode(e, *e.root, screen, 1);
+  beforeCover_ = false;
   drawWebViews(e, screen);
   if (modal) drawModal(*modal, screen);
   SDL_RenderSetClipRect(r_, nullptr);
+}
+
+const eng::DisplayObject* Painter::topCover(const eng::Engine& e, const eng::DisplayObject& o,
+                                            const eng::Transform& parent, float parentAlpha) {
+  if (o.removed() || !o.visible) return nullptr;
+  const float alpha = parentAlpha * o.alpha;
+  if (!(alpha > 0)) return nullptr;
+  const eng::Transform t = parent.then(o.localTransform());
+  // From the top down: children are drawn after their parent.
+  const auto& kids = o.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (const eng::DisplayObject* c = topCover(e, **it, t, alpha)) return c;
+  return coversClip(e, o, t, alpha) ? &o : nullptr;
+}
+
+bool Painter::coversClip(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& t, float alpha) {
+  const bool picture = o.kind == eng::Kind::Image || o.kind == eng::Kind::Button;
+  if (!picture && o.kind != eng::Kind::Rect) return false;
+  const float opacity = o.kind == eng::Kind::Rect ? alpha * static_cast<float>(o.fillOpacity) / 255.f : alpha;
+  if (sdlColor({}, opacity).a != 255) return false;
+  // Upright (turned or slanted quads leave corners), over every pixel of the clip.
+  if (t.b != 0 || t.c != 0 || !(o.width > 0) || !(o.height > 0)) return false;
+  float x0, y0, x1, y1;
+  t.apply(o.boxLeft(), o.boxTop(), x0, y0);
+  t.apply(o.boxLeft() + o.width, o.boxTop() + o.height, x1, y1);
+  if (std::fmin(x0, x1) > clipL_ || std::fmax(x0, x1) < clipR_ || std::fmin(y0, y1) > clipT_ ||
+      std::fmax(y0, y1) < clipB_)
+    return false;
+  if (!picture) return true;
+  const Tex* tex = shownPicture(e, o);
+  return tex && tex->opaque;
 }
 
 void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& parent,
@@ -124,6 +189,12 @@ void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const 
   const float alpha = parentAlpha * o.alpha;
   if (!(alpha > 0)) return;
   const eng::Transform t = parent.then(o.localTransform());
+  if (beforeCover_ && &o == cover_) beforeCover_ = false;
+  if (beforeCover_) {
+    // Hidden under the cover: nothing of it shows, but the cover may lie within.
+    for (const auto& c : o.children()) drawNode(e, *c, t, alpha);
+    return;
+  }
   switch (o.kind) {
     case eng::Kind::Group:
       break;
@@ -143,15 +214,21 @@ void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const 
   for (const auto& c : o.children()) drawNode(e, *c, t, alpha);
 }
 
-void Painter::drawPicture(const eng::Engine& e, const std::string& path, const eng::DisplayObject& o,
-                          const eng::Transform& t, float alpha) {
-  if (path.empty()) return;
-  const Tex* tex = nullptr;
+Painter::Tex* Painter::shownPicture(const eng::Engine& e, const eng::DisplayObject& o) {
+  const std::string& path = o.kind == eng::Kind::Button && o.pressed && !o.pressedPath.empty() ? o.pressedPath : o.path;
+  if (path.empty()) return nullptr;
+  Tex* tex = nullptr;
   const std::string hi = e.resolvePicture(path);
   if (hi != path && pictureExists(hi)) tex = picture(hi);
   if (!tex) tex = picture(path);
-  if (tex)
-    quad(t, o.boxLeft(), o.boxTop(), o.width, o.height, {255, 255, 255}, alpha, tex->tex);
+  return tex;
+}
+
+void Painter::drawPicture(const eng::Engine& e, const std::string& path, const eng::DisplayObject& o,
+                          const eng::Transform& t, float alpha) {
+  if (path.empty()) return;
+  if (Tex* tex = shownPicture(e, o))
+    quad(t, o.boxLeft(), o.boxTop(), o.width, o.height, {255, 255, 255}, alpha, tex);
   else
     drawMissing(path, t, o.boxLeft(), o.boxTop(), o.width, o.height, alpha);
 }
@@ -171,16 +248,16 @@ void Painter::drawText(const std::string& text, float fontSize, eng::Color color
   if (px < 1) return;
   const int wrapPx = wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth * s))) : 0;
   const int skipPx = lineHeight > 0 ? std::max(1, static_cast<int>(std::lround(lineHeight * s))) : 0;
-  const Tex* tex = textTexture(text, px, wrapPx, skipPx);
+  Tex* tex = textTexture(text, px, wrapPx, skipPx);
   if (!tex) return;
   const float w = static_cast<float>(tex->w) / s, h = static_cast<float>(tex->h) / s;
   if (centreIn > 0) left += (centreIn - w) / 2;
-  quad(t, left, top, w, h, color, alpha, tex->tex);
+  quad(t, left, top, w, h, color, alpha, tex);
 }
 
 void Painter::dropPage(PageEntry& p) {
-  if (p.tex) SDL_DestroyTexture(p.tex);
-  p.tex = nullptr;
+  if (p.tex.tex) SDL_DestroyTexture(p.tex.tex);
+  p.tex = Tex{};
   p.page.reset();
 }
 
@@ -227,11 +304,8 @@ void Painter::drawWebViews(const eng::Engine& e, const eng::Transform& t) {
       continue;
     PageEntry* p = pageEntry(w);
     if (!p || !p->page || !p->page->surface()) continue;
-    if (!p->tex) {
-      p->tex = SDL_CreateTextureFromSurface(r_, p->page->surface());
-      if (p->tex) SDL_SetTextureBlendMode(p->tex, SDL_BLENDMODE_BLEND);
-    }
-    if (p->tex) quad(t, w->left, w->top, w->width, w->height, {255, 255, 255}, 1, p->tex);
+    if (!p->tex.tex) p->tex = makeTexture(p->page->surface());
+    if (p->tex.tex) quad(t, w->left, w->top, w->width, w->height, {255, 255, 255}, 1, &p->tex);
   }
 }
 
@@ -275,19 +349,47 @@ float Painter::textHeight(const std::string& text, float fontSize, float wrapWid
 }
 
 void Painter::quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
-                   SDL_Texture* tex) {
+                   Tex* tex) {
   if (!(w > 0) || !(h > 0) || !(alpha > 0)) return;
   const SDL_Color col = sdlColor(c, alpha);
   const float lx[4] = {left, left + w, left + w, left}, ly[4] = {top, top, top + h, top + h};
   const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+  float px[4], py[4];
+  for (int i = 0; i < 4; ++i) t.apply(lx[i], ly[i], px[i], py[i]);
+  if (drawsNothing(px, py, col.a, tex)) return;
   SDL_Vertex vs[4];
   for (int i = 0; i < 4; ++i) {
-    t.apply(lx[i], ly[i], vs[i].position.x, vs[i].position.y);
+    vs[i].position = {px[i], py[i]};
     vs[i].color = col;
     vs[i].tex_coord = {u[i], v[i]};
   }
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r_, tex, vs, 4, idx, 6);
+  SDL_RenderGeometry(r_, tex ? tex->tex : nullptr, vs, 4, idx, 6);
+}
+
+bool Painter::drawsNothing(const float (&px)[4], const float (&py)[4], int alphaByte, const Tex* tex) const {
+  if (shortcuts_ == Shortcuts::Off) return false;
+  if (alphaByte == 0 || (tex && tex->clear)) return true;
+  // Wholly outside the letterbox (the pillars beside the screen).
+  const float l = std::fmin(std::fmin(px[0], px[1]), std::fmin(px[2], px[3]));
+  const float r = std::fmax(std::fmax(px[0], px[1]), std::fmax(px[2], px[3]));
+  const float tp = std::fmin(std::fmin(py[0], py[1]), std::fmin(py[2], py[3]));
+  const float b = std::fmax(std::fmax(py[0], py[1]), std::fmax(py[2], py[3]));
+  return r <= clipL_ || l >= clipR_ || b <= clipT_ || tp >= clipB_;
+}
+
+Painter::Tex Painter::makeTexture(SDL_Surface* s) {
+  Tex t;
+  if (!s) return t;
+  t.tex = SDL_CreateTextureFromSurface(r_, s);
+  if (!t.tex) return t;
+  t.w = s->w;
+  t.h = s->h;
+  SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+  const AlphaSpan a = alphaSpan(s);
+  t.opaque = a.opaque;
+  t.clear = a.clear;
+  return t;
 }
 
 void Painter::frame(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha) {
@@ -328,23 +430,20 @@ bool Painter::pictureExists(const std::string& file) {
   return false;
 }
 
-const Painter::Tex* Painter::picture(const std::string& file) {
+Painter::Tex* Painter::picture(const std::string& file) {
   auto it = pictures_.find(file);
   if (it != pictures_.end() && (it->second.tex || missing_.count(file))) return it->second.tex ? &it->second : nullptr;
   Tex t;
   if (SDL_Surface* s = loadPicture(root_, file)) {
-    t.tex = SDL_CreateTextureFromSurface(r_, s);
-    t.w = s->w;
-    t.h = s->h;
+    t = makeTexture(s);
     SDL_FreeSurface(s);
-    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
   }
   if (!t.tex) missing_.insert(file);
   pictures_[file] = t;
   return t.tex ? &pictures_[file] : nullptr;
 }
 
-const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrapPx, int skipPx) {
+Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrapPx, int skipPx) {
   TextKey key{text, px, wrapPx, skipPx};
   auto it = texts_.find(key);
   if (it != texts_.end()) return it->second.tex ? &it->second : nullptr;
@@ -382,10 +481,7 @@ const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wr
         SDL_Rect dst{0, static_cast<int>(i) * skip, rendered[i]->w, rendered[i]->h};
         SDL_BlitSurface(rendered[i], nullptr, all, &dst);
       }
-      out.tex = SDL_CreateTextureFromSurface(r_, all);
-      out.w = width;
-      out.h = height;
-      if (out.tex) SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+      out = makeTexture(all);
       SDL_FreeSurface(all);
     }
     for (SDL_Surface* s : rendered)

@@ -66,6 +66,8 @@ class Painter {
   struct Tex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    bool opaque = false;  // every pixel at full alpha
+    bool clear = false;   // every pixel at alpha 0: it draws nothing
   };
   struct TextKey {
     std::string text;
@@ -89,18 +91,33 @@ class Painter {
   void drawWebViews(const eng::Engine& e, const eng::Transform& t);
   void drawModal(const eng::AlertRequest& a, const eng::Transform& t);
   void quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
-            SDL_Texture* tex = nullptr);
+            Tex* tex = nullptr);
+  Tex makeTexture(SDL_Surface* s);
+
+  // The shortcuts (each a no-op while they are off).
+  // The topmost object that hides everything drawn before it: opaque over the
+  // whole clip at full alpha. Null when there is none.
+  const eng::DisplayObject* topCover(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& parent,
+                                     float parentAlpha);
+  bool coversClip(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& t, float alpha);
+  // Whether a quad with these corners (pixels) and colour can leave a mark.
+  bool drawsNothing(const float (&px)[4], const float (&py)[4], int alphaByte, const Tex* tex) const;
+  // The picture an image or button shows now, loaded (null when missing).
+  Tex* shownPicture(const eng::Engine& e, const eng::DisplayObject& o);
   void frame(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha);
 
-  const Tex* picture(const std::string& file);  // null when missing
+  Tex* picture(const std::string& file);  // null when missing
   bool pictureExists(const std::string& file);
-  const Tex* textTexture(const std::string& text, int px, int wrapPx, int skipPx = 0);
+  Tex* textTexture(const std::string& text, int px, int wrapPx, int skipPx = 0);
   // Height in content units of the text wrapped at wrapWidth, at the given scale.
   float textHeight(const std::string& text, float fontSize, float wrapWidth, float scale);
 
   SDL_Renderer* r_;
   std::string root_;
   Shortcuts shortcuts_;
+  float clipL_ = 0, clipT_ = 0, clipR_ = 0, clipB_ = 0;  // the letterbox, pixels, while drawing
+  const eng::DisplayObject* cover_ = nullptr;  // this frame's top cover
+  bool beforeCover_ = false;                   // still drawing what it hides
   Fonts fonts_;
   std::unordered_map<std::string, Tex> pictures_;
   std::set<std::string> missing_;
@@ -112,7 +129,7 @@ class Painter {
     std::string url;
     float w = 0, h = 0, scale = 0;
     std::unique_ptr<WebPage> page;
-    SDL_Texture* tex = nullptr;
+    Tex tex;
   };
   std::map<const eng::WebView*, PageEntry> pages_;
   PageEntry* pageEntry(const eng::Web& view);
