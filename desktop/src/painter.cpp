@@ -104,6 +104,7 @@ void hashNode(Hasher& h, const eng::DisplayObject& o) {
 Painter::Painter(SDL_Renderer* renderer, std::string assetRoot, Shortcuts shortcuts)
     : r_(renderer), root_(std::move(assetRoot)), shortcuts_(shortcuts) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  drawBlend_ = SDL_BLENDMODE_BLEND;
 }
 
 Painter::~Painter() {
@@ -357,6 +358,7 @@ void Painter::quad(const eng::Transform& t, float left, float top, float w, floa
   float px[4], py[4];
   for (int i = 0; i < 4; ++i) t.apply(lx[i], ly[i], px[i], py[i]);
   if (drawsNothing(px, py, col.a, tex)) return;
+  chooseBlend(tex, col.a);
   SDL_Vertex vs[4];
   for (int i = 0; i < 4; ++i) {
     vs[i].position = {px[i], py[i]};
@@ -378,6 +380,20 @@ bool Painter::drawsNothing(const float (&px)[4], const float (&py)[4], int alpha
   return r <= clipL_ || l >= clipR_ || b <= clipT_ || tp >= clipB_;
 }
 
+void Painter::chooseBlend(Tex* tex, int alphaByte) {
+  // An opaque picture at full alpha hides what lies below it: blending it
+  // gives the same pixels at a higher price.
+  const bool covers = shortcuts_ == Shortcuts::On && alphaByte == 255 && (!tex || tex->opaque);
+  const int mode = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (tex) {
+    if (tex->blend != mode) SDL_SetTextureBlendMode(tex->tex, static_cast<SDL_BlendMode>(mode));
+    tex->blend = mode;
+  } else if (drawBlend_ != mode) {
+    SDL_SetRenderDrawBlendMode(r_, static_cast<SDL_BlendMode>(mode));
+    drawBlend_ = mode;
+  }
+}
+
 Painter::Tex Painter::makeTexture(SDL_Surface* s) {
   Tex t;
   if (!s) return t;
@@ -386,6 +402,7 @@ Painter::Tex Painter::makeTexture(SDL_Surface* s) {
   t.w = s->w;
   t.h = s->h;
   SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+  t.blend = SDL_BLENDMODE_BLEND;
   const AlphaSpan a = alphaSpan(s);
   t.opaque = a.opaque;
   t.clear = a.clear;
@@ -402,6 +419,7 @@ void Painter::frame(const eng::Transform& t, float left, float top, float w, flo
   const float lx[5] = {left, left + w, left + w, left, left}, ly[5] = {top, top, top + h, top + h, top};
   SDL_FPoint pts[5];
   for (int i = 0; i < 5; ++i) t.apply(lx[i], ly[i], pts[i].x, pts[i].y);
+  chooseBlend(nullptr, col.a);
   SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
   SDL_RenderDrawLinesF(r_, pts, 5);
 }

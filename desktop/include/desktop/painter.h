@@ -68,6 +68,7 @@ class Painter {
     int w = 0, h = 0;
     bool opaque = false;  // every pixel at full alpha
     bool clear = false;   // every pixel at alpha 0: it draws nothing
+    int blend = 0;  // as set on the texture now
   };
   struct TextKey {
     std::string text;
@@ -102,6 +103,8 @@ class Painter {
   bool coversClip(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& t, float alpha);
   // Whether a quad with these corners (pixels) and colour can leave a mark.
   bool drawsNothing(const float (&px)[4], const float (&py)[4], int alphaByte, const Tex* tex) const;
+  // Blends only what can show what lies below it.
+  void chooseBlend(Tex* tex, int alphaByte);
   // The picture an image or button shows now, loaded (null when missing).
   Tex* shownPicture(const eng::Engine& e, const eng::DisplayObject& o);
   void frame(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha);
@@ -118,6 +121,7 @@ class Painter {
   float clipL_ = 0, clipT_ = 0, clipR_ = 0, clipB_ = 0;  // the letterbox, pixels, while drawing
   const eng::DisplayObject* cover_ = nullptr;  // this frame's top cover
   bool beforeCover_ = false;                   // still drawing what it hides
+  int drawBlend_ = -1;                         // the renderer's blend for plain quads
   Fonts fonts_;
   std::unordered_map<std::string, Tex> pictures_;
   std::set<std::string> missing_;
