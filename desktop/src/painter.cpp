@@ -359,6 +359,7 @@ void Painter::quad(const eng::Transform& t, float left, float top, float w, floa
   for (int i = 0; i < 4; ++i) t.apply(lx[i], ly[i], px[i], py[i]);
   if (drawsNothing(px, py, col.a, tex)) return;
   chooseBlend(tex, col.a);
+  if (tex) chooseFilter(*tex, t, left, top, w, h);
   SDL_Vertex vs[4];
   for (int i = 0; i < 4; ++i) {
     vs[i].position = {px[i], py[i]};
@@ -394,6 +395,23 @@ void Painter::chooseBlend(Tex* tex, int alphaByte) {
   }
 }
 
+void Painter::chooseFilter(Tex& tex, const eng::Transform& t, float left, float top, float w, float h) {
+  int mode = tex.smooth;
+  if (shortcuts_ == Shortcuts::On && t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
+    // Texel for pixel, on whole pixels: filtering can only blur.
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    const float x0 = t.a * left + t.tx, y0 = t.d * top + t.ty;
+    if (std::fabs(t.a * w - static_cast<float>(tex.w)) < 1e-3f && std::fabs(t.d * h - static_cast<float>(tex.h)) < 1e-3f &&
+        whole(x0) && whole(y0))
+      mode = SDL_ScaleModeNearest;
+  }
+  if (tex.scale == mode) return;
+  // Draws of this texture already queued keep the filter they were queued with.
+  SDL_RenderFlush(r_);
+  SDL_SetTextureScaleMode(tex.tex, static_cast<SDL_ScaleMode>(mode));
+  tex.scale = mode;
+}
+
 Painter::Tex Painter::makeTexture(SDL_Surface* s) {
   Tex t;
   if (!s) return t;
@@ -403,6 +421,9 @@ Painter::Tex Painter::makeTexture(SDL_Surface* s) {
   t.h = s->h;
   SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
   t.blend = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode made = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(t.tex, &made);
+  t.smooth = t.scale = made;
   const AlphaSpan a = alphaSpan(s);
   t.opaque = a.opaque;
   t.clear = a.clear;

@@ -68,7 +68,8 @@ class Painter {
     int w = 0, h = 0;
     bool opaque = false;  // every pixel at full alpha
     bool clear = false;   // every pixel at alpha 0: it draws nothing
-    int blend = 0;  // as set on the texture now
+    // As set on the texture now; smooth is the filter it was made with.
+    int blend = 0, scale = 0, smooth = 0;
   };
   struct TextKey {
     std::string text;
@@ -105,6 +106,8 @@ class Painter {
   bool drawsNothing(const float (&px)[4], const float (&py)[4], int alphaByte, const Tex* tex) const;
   // Blends only what can show what lies below it.
   void chooseBlend(Tex* tex, int alphaByte);
+  // Nearest-neighbour filtering where every texel lands on one pixel.
+  void chooseFilter(Tex& tex, const eng::Transform& t, float left, float top, float w, float h);
   // The picture an image or button shows now, loaded (null when missing).
   Tex* shownPicture(const eng::Engine& e, const eng::DisplayObject& o);
   void frame(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha);
