@@ -5,9 +5,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "engine/log.h"
 
@@ -99,7 +103,49 @@ void hashNode(Hasher& h, const eng::DisplayObject& o) {
   for (const auto& c : o.children()) hashNode(h, *c);
 }
 
+void chunk(std::string& out, const char* type, const std::string& data) {
+  auto be32 = [&out](uint32_t v) {
+    for (int i = 3; i >= 0; --i) out.push_back(static_cast<char>((v >> (8 * i)) & 255));
+  };
+  be32(static_cast<uint32_t>(data.size()));
+  const size_t start = out.size();
+  out.append(type, 4);
+  out += data;
+  be32(static_cast<uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(out.size() - start))));
+}
+
 }  // namespace
+
+std::string encodePng(const uint8_t* rgba, int w, int h, size_t pitch) {
+  if (w <= 0 || h <= 0) return {};
+  // Each row behind a "Sub" filter byte: screens are flat colour and soft
+  // gradients, which that filter turns into runs the fastest level packs well.
+  const size_t rowBytes = static_cast<size_t>(w) * 4;
+  std::string raw(static_cast<size_t>(h) * (rowBytes + 1), '\0');
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* src = rgba + static_cast<size_t>(y) * pitch;
+    auto* dst = reinterpret_cast<uint8_t*>(raw.data()) + static_cast<size_t>(y) * (rowBytes + 1);
+    dst[0] = 1;
+    for (size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<uint8_t>(src[i] - (i >= 4 ? src[i - 4] : 0));
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(packedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+                static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
+    return {};
+  packed.resize(packedSize);
+
+  std::string ihdr;
+  for (uint32_t v : {static_cast<uint32_t>(w), static_cast<uint32_t>(h)})
+    for (int i = 3; i >= 0; --i) ihdr.push_back(static_cast<char>((v >> (8 * i)) & 255));
+  ihdr += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no interlace
+  std::string out("\x89PNG\r\n\x1a\n", 8);
+  chunk(out, "IHDR", ihdr);
+  chunk(out, "IDAT", packed);
+  chunk(out, "IEND", {});
+  return out;
+}
 
 Painter::Painter(SDL_Renderer* renderer, std::string assetRoot, Shortcuts shortcuts)
     : r_(renderer), root_(std::move(assetRoot)), shortcuts_(shortcuts) {
@@ -144,6 +190,7 @@ void Painter::draw(const eng::Engine& e, const Letterbox& lb, const eng::AlertRe
   clipR_ = static_cast<float>(clip.x + clip.w), clipB_ = static_cast<float>(clip.y + clip.h);
   const eng::Transform screen{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY};
   lastScale_ = lb.scale;
+  counts_ = {};
   cover_ = shortcuts_ == Shortcuts::On && e.root ? topCover(e, *e.root, screen, 1) : nullptr;
   beforeCover_ = cover_ != nullptr;
   if (e.root) drawNode(e, *e.root, screen, 1);
@@ -193,6 +240,7 @@ void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const 
   if (beforeCover_ && &o == cover_) beforeCover_ = false;
   if (beforeCover_) {
     // Hidden under the cover: nothing of it shows, but the cover may lie within.
+    if (o.kind != eng::Kind::Group) ++counts_.leftOut;
     for (const auto& c : o.children()) drawNode(e, *c, t, alpha);
     return;
   }
@@ -357,9 +405,15 @@ void Painter::quad(const eng::Transform& t, float left, float top, float w, floa
   const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
   float px[4], py[4];
   for (int i = 0; i < 4; ++i) t.apply(lx[i], ly[i], px[i], py[i]);
-  if (drawsNothing(px, py, col.a, tex)) return;
+  if (drawsNothing(px, py, col.a, tex)) {
+    ++counts_.leftOut;
+    return;
+  }
   chooseBlend(tex, col.a);
   if (tex) chooseFilter(*tex, t, left, top, w, h);
+  ++counts_.drawn;
+  if ((tex ? tex->blend : drawBlend_) == SDL_BLENDMODE_BLEND) ++counts_.blended;
+  if (tex && tex->scale == SDL_ScaleModeLinear) ++counts_.smoothed;
   SDL_Vertex vs[4];
   for (int i = 0; i < 4; ++i) {
     vs[i].position = {px[i], py[i]};
@@ -563,8 +617,15 @@ bool Offscreen::savePng(const std::string& file, std::string& err) {
     err = "no offscreen surface";
     return false;
   }
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-    err = "cannot write " + file + ": " + IMG_GetError();
+  SDL_LockSurface(surface_);
+  const std::string png = encodePng(static_cast<const uint8_t*>(surface_->pixels), surface_->w, surface_->h,
+                                    static_cast<size_t>(surface_->pitch));
+  SDL_UnlockSurface(surface_);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  if (png.empty() || !out) {
+    err = "cannot write " + file + (png.empty() ? ": the picture did not compress" : ": " + std::string(std::strerror(errno)));
     return false;
   }
   return true;

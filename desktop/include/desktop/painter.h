@@ -59,6 +59,13 @@ class Painter {
   // What a click at content (x, y) inside the view asks of its page.
   PageClick clickPage(const eng::Web& view, float x, float y);
 
+  // What the last draw did: quads drawn (of them blended, and smoothed
+  // textures), and objects or quads left out as hidden or drawing nothing.
+  struct Counts {
+    int drawn = 0, blended = 0, smoothed = 0, leftOut = 0;
+  };
+  const Counts& counts() const { return counts_; }
+
   // Picture files that could not be loaded (each logged once).
   const std::set<std::string>& missing() const { return missing_; }
 
@@ -125,6 +132,7 @@ class Painter {
   const eng::DisplayObject* cover_ = nullptr;  // this frame's top cover
   bool beforeCover_ = false;                   // still drawing what it hides
   int drawBlend_ = -1;                         // the renderer's blend for plain quads
+  Counts counts_;
   Fonts fonts_;
   std::unordered_map<std::string, Tex> pictures_;
   std::set<std::string> missing_;
@@ -142,6 +150,11 @@ class Painter {
   PageEntry* pageEntry(const eng::Web& view);
   void dropPage(PageEntry& p);
 };
+
+// A PNG file of RGBA pixels (rows pitch bytes apart), packed for speed: the
+// shots of a headless run are written far more often than they are kept.
+// Empty when it cannot be made.
+std::string encodePng(const uint8_t* rgba, int w, int h, size_t pitch);
 
 // Renders headless: a software renderer over an offscreen surface of
 // 480 x 320 content units at the given scale, written out as PNG.
