@@ -191,6 +191,7 @@ void Painter::draw(const eng::Engine& e, const Letterbox& lb, const eng::AlertRe
   const eng::Transform screen{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY};
   lastScale_ = lb.scale;
   counts_ = {};
+  ++frameNo_;
   cover_ = shortcuts_ == Shortcuts::On && e.root ? topCover(e, *e.root, screen, 1) : nullptr;
   beforeCover_ = cover_ != nullptr;
   if (e.root) drawNode(e, *e.root, screen, 1);
@@ -198,6 +199,21 @@ void Painter::draw(const eng::Engine& e, const Letterbox& lb, const eng::AlertRe
   drawWebViews(e, screen);
   if (modal) drawModal(*modal, screen);
   SDL_RenderSetClipRect(r_, nullptr);
+  releaseOverBudget();
+}
+
+void Painter::releaseOverBudget() {
+  if (pictureBytes_ <= budget_) return;
+  std::vector<decltype(pictures_)::iterator> old;
+  for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+    if (it->second.tex && it->second.drawnIn < frameNo_) old.push_back(it);
+  std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a->second.drawnIn < b->second.drawnIn; });
+  for (auto it : old) {
+    if (pictureBytes_ <= budget_) break;
+    SDL_DestroyTexture(it->second.tex);
+    pictureBytes_ -= it->second.bytes;
+    pictures_.erase(it);
+  }
 }
 
 const eng::DisplayObject* Painter::topCover(const eng::Engine& e, const eng::DisplayObject& o,
@@ -263,21 +279,23 @@ void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const 
   for (const auto& c : o.children()) drawNode(e, *c, t, alpha);
 }
 
-Painter::Tex* Painter::shownPicture(const eng::Engine& e, const eng::DisplayObject& o) {
+Painter::Tex* Painter::shownPicture(const eng::Engine& e, const eng::DisplayObject& o, std::string* file) {
   const std::string& path = o.kind == eng::Kind::Button && o.pressed && !o.pressedPath.empty() ? o.pressedPath : o.path;
   if (path.empty()) return nullptr;
   Tex* tex = nullptr;
   const std::string hi = e.resolvePicture(path);
   if (hi != path && pictureExists(hi)) tex = picture(hi);
-  if (!tex) tex = picture(path);
+  if (tex && file) *file = hi;
+  if (!tex && (tex = picture(path)) && file) *file = path;
   return tex;
 }
 
 void Painter::drawPicture(const eng::Engine& e, const std::string& path, const eng::DisplayObject& o,
                           const eng::Transform& t, float alpha) {
   if (path.empty()) return;
-  if (Tex* tex = shownPicture(e, o))
-    quad(t, o.boxLeft(), o.boxTop(), o.width, o.height, {255, 255, 255}, alpha, tex);
+  Drawn what{.kind = Drawn::Kind::Picture};
+  if (Tex* tex = shownPicture(e, o, onDraw ? &what.what : nullptr))
+    quad(t, o.boxLeft(), o.boxTop(), o.width, o.height, {255, 255, 255}, alpha, tex, onDraw ? &what : nullptr);
   else
     drawMissing(path, t, o.boxLeft(), o.boxTop(), o.width, o.height, alpha);
 }
@@ -301,7 +319,9 @@ void Painter::drawText(const std::string& text, float fontSize, eng::Color color
   if (!tex) return;
   const float w = static_cast<float>(tex->w) / s, h = static_cast<float>(tex->h) / s;
   if (centreIn > 0) left += (centreIn - w) / 2;
-  quad(t, left, top, w, h, color, alpha, tex);
+  Drawn what;
+  if (onDraw) what = {.kind = Drawn::Kind::Text, .what = text, .px = px, .wrapPx = wrapPx, .skipPx = skipPx};
+  quad(t, left, top, w, h, color, alpha, tex, onDraw ? &what : nullptr);
 }
 
 void Painter::dropPage(PageEntry& p) {
@@ -354,7 +374,9 @@ void Painter::drawWebViews(const eng::Engine& e, const eng::Transform& t) {
     PageEntry* p = pageEntry(w);
     if (!p || !p->page || !p->page->surface()) continue;
     if (!p->tex.tex) p->tex = makeTexture(p->page->surface());
-    if (p->tex.tex) quad(t, w->left, w->top, w->width, w->height, {255, 255, 255}, 1, &p->tex);
+    Drawn what;
+    if (onDraw) what = {.kind = Drawn::Kind::Page, .what = p->url, .surface = p->page->surface()};
+    if (p->tex.tex) quad(t, w->left, w->top, w->width, w->height, {255, 255, 255}, 1, &p->tex, onDraw ? &what : nullptr);
   }
 }
 
@@ -398,7 +420,7 @@ float Painter::textHeight(const std::string& text, float fontSize, float wrapWid
 }
 
 void Painter::quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
-                   Tex* tex) {
+                   Tex* tex, const Drawn* what) {
   if (!(w > 0) || !(h > 0) || !(alpha > 0)) return;
   const SDL_Color col = sdlColor(c, alpha);
   const float lx[4] = {left, left + w, left + w, left}, ly[4] = {top, top, top + h, top + h};
@@ -414,6 +436,12 @@ void Painter::quad(const eng::Transform& t, float left, float top, float w, floa
   ++counts_.drawn;
   if ((tex ? tex->blend : drawBlend_) == SDL_BLENDMODE_BLEND) ++counts_.blended;
   if (tex && tex->scale == SDL_ScaleModeLinear) ++counts_.smoothed;
+  if (onDraw) {
+    Drawn d = what ? *what : Drawn{};
+    for (int i = 0; i < 4; ++i) d.x[i] = px[i], d.y[i] = py[i];
+    d.r = col.r, d.g = col.g, d.b = col.b, d.a = col.a;
+    onDraw(d);
+  }
   SDL_Vertex vs[4];
   for (int i = 0; i < 4; ++i) {
     vs[i].position = {px[i], py[i]};
@@ -525,15 +553,22 @@ bool Painter::pictureExists(const std::string& file) {
 
 Painter::Tex* Painter::picture(const std::string& file) {
   auto it = pictures_.find(file);
-  if (it != pictures_.end() && (it->second.tex || missing_.count(file))) return it->second.tex ? &it->second : nullptr;
+  if (it != pictures_.end() && (it->second.tex || missing_.count(file))) {
+    if (!it->second.tex) return nullptr;
+    it->second.drawnIn = frameNo_;
+    return &it->second;
+  }
   Tex t;
   if (SDL_Surface* s = loadPicture(root_, file)) {
     t = makeTexture(s);
     SDL_FreeSurface(s);
   }
   if (!t.tex) missing_.insert(file);
-  pictures_[file] = t;
-  return t.tex ? &pictures_[file] : nullptr;
+  t.bytes = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
+  t.drawnIn = frameNo_;
+  if (t.tex) pictureBytes_ += t.bytes;
+  Tex& kept = pictures_[file] = t;
+  return kept.tex ? &kept : nullptr;
 }
 
 Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrapPx, int skipPx) {

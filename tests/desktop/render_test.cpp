@@ -360,6 +360,41 @@ TEST_F(ShortcutsTest, OnlyWhatCanShowThroughIsBlendedAndOnlyWhatIsStretchedIsSmo
   EXPECT_EQ(d.with.smoothed, 2);  // the stretched one and the one between pixels
 }
 
+// Past the budget, what was drawn longest ago goes; what a frame draws stays
+// through it, and a picture let go is decoded again when it shows again.
+TEST_F(ShortcutsTest, PicturesPastTheBudgetGoLeastRecentlyDrawnFirst) {
+  eng::Engine e;
+  const size_t one = 48 * 32 * 4;  // wall.png and holed.png, decoded
+  desktop::Offscreen off(dir.string(), 1);
+  off.painter().setTextureBudget(2 * one);
+  auto wall = fullScreen("img/wall.png");
+  auto holed = eng::newImage("img/holed.png", 48, 32);
+  holed->x = 100, holed->y = 100;
+  auto soft = eng::newImage("img/soft.png", 40, 40);  // 40 x 40: larger than either
+  soft->x = 200, soft->y = 100;
+  off.render(e);  // all three in one frame: none goes
+  EXPECT_EQ(off.painter().pictureBytes(), 2 * one + 40 * 40 * 4);
+  const uint32_t wallPixel = off.pixel(5, 5);
+
+  holed->visible = false;
+  off.render(e);  // holed was not drawn: it goes; the others were, and stay over the budget
+  EXPECT_EQ(off.painter().pictureBytes(), one + 40 * 40 * 4);
+  soft->visible = false;
+  holed->visible = true;
+  off.render(e);  // holed decoded again; soft, not drawn, goes
+  EXPECT_EQ(off.painter().pictureBytes(), 2 * one);
+  wall->visible = false;
+  soft->visible = true;
+  off.render(e);  // soft back; the wall goes
+  EXPECT_EQ(off.painter().pictureBytes(), one + 40 * 40 * 4);
+  wall->visible = true;
+  soft->visible = false;
+  off.render(e);  // the wall back, as it was; soft goes
+  EXPECT_EQ(off.pixel(5, 5), wallPixel);
+  EXPECT_EQ(off.painter().pictureBytes(), 2 * one);
+  EXPECT_TRUE(off.painter().missing().empty());
+}
+
 TEST(Png, WrittenPixelsReadBackExactly) {
   const int w = 37, h = 11;
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -66,6 +67,26 @@ class Painter {
   };
   const Counts& counts() const { return counts_; }
 
+  // Decoded pictures stay while they are drawn; past this many bytes of them
+  // the least recently drawn are let go after a frame (never one it drew),
+  // to be decoded again when next shown.
+  static constexpr size_t kTextureBudget = size_t{64} << 20;
+  void setTextureBudget(size_t bytes) { budget_ = bytes; }
+  size_t pictureBytes() const { return pictureBytes_; }
+
+  // What one drawn quad shows, for the benchmarks' bare program: a picture
+  // file, a rectangle, a text or a web view's page, with its corners in
+  // pixels and its colour.
+  struct Drawn {
+    enum class Kind { Picture, Rect, Text, Page } kind = Kind::Rect;
+    std::string what{};                  // the picture's file, the text, the page's address
+    int px = 0, wrapPx = 0, skipPx = 0;  // texts
+    SDL_Surface* surface = nullptr;      // pages
+    float x[4]{}, y[4]{};
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+  };
+  std::function<void(const Drawn&)> onDraw;
+
   // Picture files that could not be loaded (each logged once).
   const std::set<std::string>& missing() const { return missing_; }
 
@@ -77,6 +98,8 @@ class Painter {
     bool clear = false;   // every pixel at alpha 0: it draws nothing
     // As set on the texture now; smooth is the filter it was made with.
     int blend = 0, scale = 0, smooth = 0;
+    size_t bytes = 0;
+    uint64_t drawnIn = 0;  // the frame that last drew it
   };
   struct TextKey {
     std::string text;
@@ -100,7 +123,8 @@ class Painter {
   void drawWebViews(const eng::Engine& e, const eng::Transform& t);
   void drawModal(const eng::AlertRequest& a, const eng::Transform& t);
   void quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
-            Tex* tex = nullptr);
+            Tex* tex = nullptr, const Drawn* what = nullptr);
+  void releaseOverBudget();
   Tex makeTexture(SDL_Surface* s);
 
   // The shortcuts (each a no-op while they are off).
@@ -116,7 +140,7 @@ class Painter {
   // Nearest-neighbour filtering where every texel lands on one pixel.
   void chooseFilter(Tex& tex, const eng::Transform& t, float left, float top, float w, float h);
   // The picture an image or button shows now, loaded (null when missing).
-  Tex* shownPicture(const eng::Engine& e, const eng::DisplayObject& o);
+  Tex* shownPicture(const eng::Engine& e, const eng::DisplayObject& o, std::string* file = nullptr);
   void frame(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha);
 
   Tex* picture(const std::string& file);  // null when missing
@@ -133,6 +157,9 @@ class Painter {
   bool beforeCover_ = false;                   // still drawing what it hides
   int drawBlend_ = -1;                         // the renderer's blend for plain quads
   Counts counts_;
+  size_t budget_ = kTextureBudget;
+  size_t pictureBytes_ = 0;
+  uint64_t frameNo_ = 0;
   Fonts fonts_;
   std::unordered_map<std::string, Tex> pictures_;
   std::set<std::string> missing_;
