@@ -168,7 +168,17 @@ int runWindow(const Options& o) {
       game::registerModules();
       game::startUp();
       if (timing()) eng::debug() << "timing: game started after " << msSinceStart() << " ms";
-      win.run();
+      if (!o.play.empty()) {
+        std::ifstream in(o.play);
+        if (!in) {
+          eng::error() << "tovalune: cannot read \"" << eng::printable(o.play) << "\"";
+          rc = 1;
+        } else {
+          win.play(in);
+        }
+      }
+      if (rc == 0) win.run();
+      if (rc == 0) rc = win.exitStatus();
     }
   }
   SDL_Quit();

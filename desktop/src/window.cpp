@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace desktop {
@@ -68,9 +69,38 @@ void GameWindow::run() {
   }
 }
 
+void GameWindow::play(std::istream& script) {
+  script_.clear();
+  for (std::string line; std::getline(script, line);) script_.push_back(line);
+  // Editors that save with a byte-order mark put it before the first command.
+  if (!script_.empty() && script_[0].rfind("\xEF\xBB\xBF", 0) == 0) script_[0].erase(0, 3);
+  nextLine_ = 0;
+  waitUntilMs_ = e_.clock.nowMs();
+  driver_ = std::make_unique<eng::Driver>(e_, std::cout);
+  driver_->waitFor = [this](int ms) { waitUntilMs_ = e_.clock.nowMs() + ms; };
+}
+
+void GameWindow::playDue() {
+  while (driver_ && nextLine_ < script_.size() && e_.clock.nowMs() >= waitUntilMs_) {
+    std::string err;
+    const size_t n = nextLine_++;
+    if (!driver_->runLine(script_[n], static_cast<int>(n) + 1, err)) {
+      std::cerr << "tovalune: " << err << std::endl;
+      status_ = 1;
+      quit_ = true;
+      return;
+    }
+    if (driver_->quitted()) quit_ = true;
+  }
+}
+
 bool GameWindow::step(int maxWaitMs) {
   if (quit_) return false;
   std::optional<int> wait = idleWait(e_.clock, fedUnits_);
+  if (driver_ && nextLine_ < script_.size()) {
+    const int due = static_cast<int>(std::max(0.0, std::ceil(waitUntilMs_ - e_.clock.nowMs())));
+    wait = wait ? std::min(*wait, due) : due;
+  }
   if (dirty_) wait = 0;
   if (maxWaitMs >= 0) wait = wait ? std::min(*wait, maxWaitMs) : maxWaitMs;
   SDL_Event ev;
@@ -89,6 +119,7 @@ bool GameWindow::step(int maxWaitMs) {
   delta = std::min(delta, limit);
   e_.advance(static_cast<int>(delta));
   fedUnits_ = std::max(fedUnits_ + static_cast<eng::Ticks>(delta) * eng::kUnitsPerMs, e_.clock.now());
+  playDue();
 
   if (e_.device().exitRequested) quit_ = true;
   if (quit_) {

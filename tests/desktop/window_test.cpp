@@ -9,6 +9,7 @@
 #include <fstream>
 #include <cstring>
 #include <memory>
+#include <sstream>
 
 #include "desktop/window.h"
 #include "engine/engine.h"
@@ -265,6 +266,34 @@ TEST_F(WindowTest, ClosingTheWindowTellsTheShownView) {
   SDL_PushEvent(&ev);
   EXPECT_FALSE(win.step(0));
   EXPECT_EQ(quits, 1);
+}
+
+// A script played in the window waits in real time: its taps come after their
+// waits, the loop sleeps no longer than the next line is due, and `quit` or a
+// failing line ends the app.
+TEST_F(WindowTest, AScriptPlaysInTheWindowInRealTime) {
+  for (const bool fails : {false, true}) {
+    touches.clear();
+    desktop::GameWindow win(e, nullptr, ".");
+    std::string err;
+    ASSERT_TRUE(win.open(err)) << err;
+    std::istringstream script(std::string("tap 10 10\nwait 150\n") + (fails ? "tap nothing\n" : "") +
+                              "tap 20 20\nquit\n");
+    win.play(script);
+    const uint64_t start = SDL_GetTicks64();
+    int steps = 0;
+    while (win.step(1000) && ++steps < 100) {
+    }
+    const uint64_t took = SDL_GetTicks64() - start;
+    EXPECT_GE(took, 140u);
+    EXPECT_LT(took, 900u) << "slept past the wait";
+    EXPECT_EQ(win.exitStatus(), fails ? 1 : 0);
+    ASSERT_EQ(touches.size(), fails ? 2u : 4u);
+    EXPECT_EQ(touches[0].x, 10);
+    if (!fails) {
+      EXPECT_EQ(touches[2].x, 20);
+    }
+  }
 }
 
 TEST(IdleWait, SleepsUntilTheClockHasWork) {
