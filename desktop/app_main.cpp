@@ -145,7 +145,9 @@ int runWindow(const Options& o) {
     auto alerts = std::make_unique<desktop::SdlAlerts>();
     desktop::SdlAlerts* alertsPtr = alerts.get();
     svc.alerts = std::move(alerts);
-    svc.audio = std::make_unique<desktop::SdlAudio>(o.assets);
+    auto audio = std::make_unique<desktop::SdlAudio>(o.assets);
+    desktop::SdlAudio* audioPtr = audio.get();
+    svc.audio = std::move(audio);
     svc.links = std::make_unique<desktop::SdlLinks>();
     svc.files = std::make_unique<eng::DiskFiles>(o.documents);
     auto device = std::make_unique<desktop::SdlDevice>(o.assets);
@@ -156,6 +158,7 @@ int runWindow(const Options& o) {
 
     if (timing()) eng::debug() << "timing: services up after " << msSinceStart() << " ms";
     desktop::GameWindow win(engine, alertsPtr, o.assets);
+    win.audio = audioPtr;
     std::string err;
     if (!win.open(err)) {
       eng::error() << "tovalune: " << err;

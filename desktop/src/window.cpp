@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "desktop/audio.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -120,6 +122,7 @@ bool GameWindow::step(int maxWaitMs) {
   e_.advance(static_cast<int>(delta));
   fedUnits_ = std::max(fedUnits_ + static_cast<eng::Ticks>(delta) * eng::kUnitsPerMs, e_.clock.now());
   playDue();
+  if (audio) audio->settle();
 
   if (e_.device().exitRequested) quit_ = true;
   if (quit_) {

@@ -21,6 +21,8 @@ union SDL_Event;
 
 namespace desktop {
 
+class SdlAudio;
+
 inline constexpr int kDefaultWindowW = 960, kDefaultWindowH = 640;
 
 // How long the loop may sleep before the clock has work (ms; nullopt: until
@@ -50,6 +52,9 @@ class GameWindow {
   // and a failure status.
   void play(std::istream& script);
   int exitStatus() const { return status_; }
+
+  // The sounds, paused by the loop whenever no channel plays (may be null).
+  SdlAudio* audio = nullptr;
 
   // Called once, right after the first frame is presented.
   std::function<void()> onFirstPresent;
