@@ -296,6 +296,35 @@ TEST_F(WindowTest, AScriptPlaysInTheWindowInRealTime) {
   }
 }
 
+// A script played in the window answers the alert shown there as its buttons
+// would; with none open, `alert` fails as it does headless.
+TEST_F(AlertWindowTest, AScriptInTheWindowAnswersItsAlert) {
+  struct Case {
+    const char* line;
+    std::optional<int> answer;
+    bool fails;
+  };
+  for (const Case& c : {Case{"alert 2", 2, false}, Case{"alert dismiss", std::nullopt, false},
+                        Case{"alert 3", std::nullopt, true}}) {
+    answers.clear();
+    desktop::GameWindow win(*game, alerts, ".");
+    std::string err;
+    ASSERT_TRUE(win.open(err, 480, 320)) << err;
+    std::istringstream script(std::string("tap 240 160\n") + c.line + "\nalert 1\nquit\n");
+    win.play(script);
+    for (int steps = 0; win.step(50) && steps < 50; ++steps) {
+    }
+    EXPECT_EQ(win.exitStatus(), 1) << c.line << ": the last alert line has no alert to answer";
+    if (c.fails) {
+      EXPECT_TRUE(answers.empty()) << c.line;
+      alerts->answer(std::nullopt);
+    } else {
+      EXPECT_EQ(answers, std::vector<std::optional<int>>{c.answer}) << c.line;
+    }
+    EXPECT_EQ(alerts->current(), nullptr);
+  }
+}
+
 TEST(IdleWait, SleepsUntilTheClockHasWork) {
   eng::Engine e;
   EXPECT_FALSE(desktop::idleWait(e.clock, e.clock.now()));  // nothing to do: wait for input

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -69,6 +70,10 @@ class GameWindow {
   void pointerUp(float px, float py);
   void draw();
   void playDue();
+  bool answerAlert(const std::string& line);
+  // TOVALUNE_DRAW_LOG: every quad drawn, each frame's present time and each
+  // tap, for the benchmarks' bare program to draw the same (bench/desktop).
+  void openDrawLog(const char* file);
 
   eng::Engine& e_;
   SdlAlerts* alerts_;
@@ -93,6 +98,10 @@ class GameWindow {
   size_t nextLine_ = 0;
   double waitUntilMs_ = 0;
   int status_ = 0;
+  struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, CloseFile> drawLog_;
 };
 
 }  // namespace desktop
