@@ -1,5 +1,8 @@
 // tovalune: the game on the desktop, in a window or headless under a script.
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -191,6 +194,13 @@ int runWindow(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures let go under the texture budget must give their memory back:
+  // with the threshold fixed, each large pixel buffer (the driver's copy of
+  // a texture too) is a mapping of its own, returned when freed, where the
+  // moving default would put the next ones in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   Options o;
   std::string err;
   if (!desktop::parseOptions(argc, argv, o, err)) {

@@ -70,7 +70,7 @@ class Painter {
   // Decoded pictures stay while they are drawn; past this many bytes of them
   // the least recently drawn are let go after a frame (never one it drew),
   // to be decoded again when next shown.
-  static constexpr size_t kTextureBudget = size_t{64} << 20;
+  static constexpr size_t kTextureBudget = size_t{16} << 20;
   void setTextureBudget(size_t bytes) { budget_ = bytes; }
   size_t pictureBytes() const { return pictureBytes_; }
 
