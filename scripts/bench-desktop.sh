@@ -140,17 +140,22 @@ click_round() {  # $1: the program's pid; clicks the shop's left side and back, 
   kill "$1" 2>/dev/null || true
 }
 printf 'wait 8000\ntap stageAntique\ntap door\nwait 4500\nwait 5100\n' >"$tmp/shop.txt"
-BG=1 game taps --play "$tmp/shop.txt"
-click_round "$apid"; wait "$apid" 2>/dev/null || true; apid=""
-BG=1 bare btaps "$tmp/taps.log"
-click_round "$apid"; wait "$apid" 2>/dev/null || true; apid=""
-for who in taps btaps; do
-  read -r -a lat <<<"$($stats taps "$tmp/$who.probe")"
-  eval "${who}_first=${lat[0]:-0}"
-  eval "${who}_rest=$(printf '%s\n' "${lat[@]:1}" | median)"
+for i in $(seq "$runs"); do
+  BG=1 game "taps$i" --play "$tmp/shop.txt"
+  click_round "$apid"; wait "$apid" 2>/dev/null || true; apid=""
+  BG=1 bare "btaps$i" "$tmp/taps$i.log"
+  click_round "$apid"; wait "$apid" 2>/dev/null || true; apid=""
+  for who in taps btaps; do
+    read -r -a lat <<<"$($stats taps "$tmp/$who$i.probe")"
+    echo "${lat[0]:-0}" >>"$tmp/$who-first"
+    printf '%s\n' "${lat[@]:1}" >>"$tmp/$who-rest"
+  done
 done
-echo "  first visit: game $taps_first, bare $btaps_first: $(awk -v a="$taps_first" -v b="$btaps_first" 'BEGIN {printf "%.2fx", a / b}')"
-echo "  again (median of 19): game $taps_rest, bare $btaps_rest: $(awk -v a="$taps_rest" -v b="$btaps_rest" 'BEGIN {printf "%.2fx", a / b}')"
+for who in taps btaps; do
+  eval "${who}_first=$(median <"$tmp/$who-first") ${who}_rest=$(median <"$tmp/$who-rest")"
+done
+echo "  first visit (median of $runs): game $taps_first, bare $btaps_first: $(awk -v a="$taps_first" -v b="$btaps_first" 'BEGIN {printf "%.2fx", a / b}')"
+echo "  again (median of $((runs * 19))): game $taps_rest, bare $btaps_rest: $(awk -v a="$taps_rest" -v b="$btaps_rest" 'BEGIN {printf "%.2fx", a / b}')"
 
 fi
 if want idle; then
