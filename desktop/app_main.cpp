@@ -1,7 +1,11 @@
 // tovalune: the game on the desktop, in a window or headless under a script.
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -84,16 +88,33 @@ int runHeadless(const Options& o) {
   game::startUp();
 
   std::unique_ptr<desktop::Offscreen> off;  // made at the first shot
+  // Checked shots are drawn a second time without the painter's shortcuts,
+  // and must come out the same to the pixel.
+  const bool checkShots = std::getenv("TOVALUNE_SHOT_CHECK") != nullptr;
+  std::unique_ptr<desktop::Offscreen> plain;
   eng::Driver driver(engine, std::cout);
   driver.shot = [&](const std::string& file, std::string& err) -> bool {
     if (!off) off = std::make_unique<desktop::Offscreen>(o.assets, scale);
-    if (!off->ok()) {
+    if (checkShots && !plain) plain = std::make_unique<desktop::Offscreen>(o.assets, scale, desktop::Shortcuts::Off);
+    if (!off->ok() || (plain && !plain->ok())) {
       err = "no offscreen renderer";
       return false;
     }
     auto* alerts = dynamic_cast<eng::RecordingAlerts*>(&engine.alerts());
-    off->render(engine, alerts ? alerts->current() : nullptr);
-    return off->savePng(file, err);
+    const eng::AlertRequest* modal = alerts ? alerts->current() : nullptr;
+    off->render(engine, modal);
+    if (!off->savePng(file, err)) return false;
+    if (!plain) return true;
+    plain->render(engine, modal);
+    const auto d = desktop::comparePixels(*off, *plain);
+    if (!d) return true;
+    std::string ignored;
+    plain->savePng(file + ".plain.png", ignored);
+    char first[96];
+    std::snprintf(first, sizeof first, "the first at (%d, %d): %08x instead of %08x", d->x, d->y, d->got, d->want);
+    err = "not as drawn without shortcuts: " + std::to_string(d->count) + " pixels differ, " + first + " (" +
+          eng::printable(file) + ".plain.png)";
+    return false;
   };
 
   std::string err;
@@ -127,7 +148,9 @@ int runWindow(const Options& o) {
     auto alerts = std::make_unique<desktop::SdlAlerts>();
     desktop::SdlAlerts* alertsPtr = alerts.get();
     svc.alerts = std::move(alerts);
-    svc.audio = std::make_unique<desktop::SdlAudio>(o.assets);
+    auto audio = std::make_unique<desktop::SdlAudio>(o.assets);
+    desktop::SdlAudio* audioPtr = audio.get();
+    svc.audio = std::move(audio);
     svc.links = std::make_unique<desktop::SdlLinks>();
     svc.files = std::make_unique<eng::DiskFiles>(o.documents);
     auto device = std::make_unique<desktop::SdlDevice>(o.assets);
@@ -138,6 +161,7 @@ int runWindow(const Options& o) {
 
     if (timing()) eng::debug() << "timing: services up after " << msSinceStart() << " ms";
     desktop::GameWindow win(engine, alertsPtr, o.assets);
+    win.audio = audioPtr;
     std::string err;
     if (!win.open(err)) {
       eng::error() << "tovalune: " << err;
@@ -150,7 +174,17 @@ int runWindow(const Options& o) {
       game::registerModules();
       game::startUp();
       if (timing()) eng::debug() << "timing: game started after " << msSinceStart() << " ms";
-      win.run();
+      if (!o.play.empty()) {
+        std::ifstream in(o.play);
+        if (!in) {
+          eng::error() << "tovalune: cannot read \"" << eng::printable(o.play) << "\"";
+          rc = 1;
+        } else {
+          win.play(in);
+        }
+      }
+      if (rc == 0) win.run();
+      if (rc == 0) rc = win.exitStatus();
     }
   }
   SDL_Quit();
@@ -160,6 +194,13 @@ int runWindow(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures let go under the texture budget must give their memory back:
+  // with the threshold fixed, each large pixel buffer (the driver's copy of
+  // a texture too) is a mapping of its own, returned when freed, where the
+  // moving default would put the next ones in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   Options o;
   std::string err;
   if (!desktop::parseOptions(argc, argv, o, err)) {

@@ -5,7 +5,9 @@
 #   tools/contact_sheet.sh STAGE OUT.png
 #
 # Environment: TOVALUNE_BIN (default build/desktop/tovalune), SHEET_COLUMNS
-# (default 5), SHEET_TILE (tile size, default 480x320), KEEP=1 keeps the work folder.
+# (default 5), SHEET_TILE (tile size, default 480x320), SHEET_SCALE (pixels per
+# content unit of the shots, default 1), KEEP=1 keeps the work folder. OUT "-"
+# makes no sheet: only the shots, in the work folder (with KEEP=1).
 #
 # Walk files: one driver command a line (docs/driver.md), plus
 #   run                 start a new run from an empty documents folder
@@ -32,6 +34,7 @@ bin="${TOVALUNE_BIN:-$root/build/desktop/tovalune}"
 [[ -x "$bin" ]] || { echo "no game binary $bin (set TOVALUNE_BIN)" >&2; exit 2; }
 columns="${SHEET_COLUMNS:-5}"
 tile="${SHEET_TILE:-480x320}"
+scale="${SHEET_SCALE:-1}"
 font="Noto-Sans-CJK-JP"
 
 work="$(mktemp -d)"
@@ -82,7 +85,7 @@ EOF
     printf '%s\n' "${l#*$'\t'}" >>"$script"
   done
   local reason=""
-  if ! "$bin" --headless --documents "$docs" --script "$script" >/dev/null 2>"$err"; then
+  if ! "$bin" --headless --documents "$docs" --script "$script" --scale "$scale" >/dev/null 2>"$err"; then
     reason="$(grep -m1 -E "^(tovalune: )?line [0-9]+:" "$err" || true)"
     if [[ "$reason" =~ ^(tovalune: )?line\ ([0-9]+):\ ?(.*)$ ]]; then
       reason="walk line ${map[$((BASH_REMATCH[2] - 1))]}: ${BASH_REMATCH[3]}"
@@ -93,7 +96,7 @@ EOF
   fi
   local n
   for n in "${run_shots[@]}"; do
-    [[ -s "$work/shots/$n.png" ]] || placeholder "$n" "not reached
+    [[ -s "$work/shots/$n.png" || "$out" == - ]] || placeholder "$n" "not reached
 $(fold -s -w 52 <<<"$reason")"
   done
   run_lines=()
@@ -140,6 +143,10 @@ done <"$walk"
 finish_run
 
 ((shot_no)) || { echo "the walk takes no shots" >&2; exit 1; }
+if [[ "$out" == - ]]; then
+  echo "$shot_no shots, $run_no runs" >&2
+  exit 0
+fi
 args=()
 for ((i = 1; i <= shot_no; i++)); do
   n="$(printf '%03d' "$i")"

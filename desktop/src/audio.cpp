@@ -12,6 +12,14 @@
 namespace desktop {
 
 namespace {
+// A channel ended (in the mixer's own thread): wake the main loop, which
+// pauses the device when nothing plays any more.
+void SDLCALL channelDone(int) {
+  SDL_Event ev{};
+  ev.type = SDL_USEREVENT;
+  SDL_PushEvent(&ev);
+}
+
 // The sound library's own error lines (eight of them without a sound card)
 // say nothing a player can use; the game says in one line what happened.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -46,10 +54,33 @@ SdlAudio::SdlAudio(std::string assetRoot) : root_(std::move(assetRoot)) {
   Mix_AllocateChannels(kMixerChannels);
   // Nothing else may pick one of the game's channels on its own.
   Mix_ReserveChannels(kMixerChannels);
+  // The mixer keeps its device's number to itself: it is the one device open.
+  for (SDL_AudioDeviceID id = 1; id <= 16 && !device_; ++id)
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
+  Mix_ChannelFinished(channelDone);
+  settle();
+}
+
+void SdlAudio::settle() {
+  if (!open_ || !device_ || paused_ || Mix_Playing(-1) > 0) return;
+  SDL_PauseAudioDevice(device_, 1);
+  // A paused device's thread still wakes every buffer to write silence;
+  // holding its lock parks it until a sound plays.
+  SDL_LockAudioDevice(device_);
+  paused_ = true;
+}
+
+void SdlAudio::resume() {
+  if (!paused_) return;
+  SDL_UnlockAudioDevice(device_);
+  SDL_PauseAudioDevice(device_, 0);
+  paused_ = false;
 }
 
 SdlAudio::~SdlAudio() {
   if (open_) {
+    Mix_ChannelFinished(nullptr);
+    resume();  // the device's thread must run to close
     Mix_HaltChannel(-1);
     for (Mix_Chunk* c : chunks_)
       if (c) Mix_FreeChunk(c);
@@ -85,6 +116,7 @@ void SdlAudio::play(const eng::Sound& s, int channel, int repeats, int fadeInMs)
   Mix_HaltChannel(ch);
   if (s.silent() || s.id >= static_cast<int>(chunks_.size())) return;
   Mix_Chunk* c = chunks_[static_cast<size_t>(s.id)];
+  resume();
   int got = fadeInMs > 0 ? Mix_FadeInChannel(ch, c, mixerLoops(repeats), fadeInMs)
                          : Mix_PlayChannel(ch, c, mixerLoops(repeats));
   if (got < 0) eng::warn() << "audio: cannot play " << s.path << " (" << Mix_GetError() << ")";

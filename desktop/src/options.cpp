@@ -6,14 +6,15 @@ namespace desktop {
 
 const char* const kUsage =
     "usage: tovalune [--headless] [--documents DIR] [--script FILE] [--seed N] [--platform NAME]\n"
-    "                [--assets DIR] [--scale N]\n"
+    "                [--assets DIR] [--scale N] [--play FILE]\n"
     "  --headless       no window: run a script (--script, or standard input) and exit\n"
     "  --script FILE    commands to play (implies --headless; - for standard input)\n"
     "  --documents DIR  where the save files live (default: the user's data folder)\n"
     "  --seed N         the seed of the game's random numbers\n"
     "  --platform NAME  the platform name the game sees (default Linux)\n"
     "  --assets DIR     the folder holding img/, sound/ and html/\n"
-    "  --scale N        pixels per content unit of headless screenshots (default 1)\n";
+    "  --scale N        pixels per content unit of headless screenshots (default 1)\n"
+    "  --play FILE      commands to play in the window, waiting in real time (benchmarks)\n";
 
 namespace {
 
@@ -66,6 +67,8 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
     } else if (a == "--script") {
       if (!value(o.script)) return false;
       o.headless = true;
+    } else if (a == "--play") {
+      if (!value(o.play)) return false;
     } else if (a == "--platform") {
       if (!value(o.platform)) return false;
     } else if (a == "--assets") {
@@ -90,6 +93,10 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
       err = "unknown option " + shown(a);
       return false;
     }
+  }
+  if (!o.play.empty() && o.headless) {
+    err = "--play plays in the window; headless, --script plays";
+    return false;
   }
   return true;
 }

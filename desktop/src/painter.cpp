@@ -5,9 +5,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "engine/log.h"
 
@@ -24,6 +28,35 @@ SDL_Color sdlColor(eng::Color c, float alpha) {
   auto clampByte = [](float v) { return static_cast<Uint8>(std::lround(std::fmin(255.f, std::fmax(0.f, v)))); };
   return SDL_Color{clampByte(static_cast<float>(c.r)), clampByte(static_cast<float>(c.g)),
                    clampByte(static_cast<float>(c.b)), clampByte(alpha * 255)};
+}
+
+// Whether every pixel of a picture is opaque, or every one clear.
+struct AlphaSpan {
+  bool opaque = false, clear = false;
+};
+AlphaSpan alphaSpan(SDL_Surface* s) {
+  if (s->w <= 0 || s->h <= 0) return {};
+  const SDL_PixelFormat* f = s->format;
+  if (!SDL_ISPIXELFORMAT_ALPHA(f->format) && !SDL_ISPIXELFORMAT_INDEXED(f->format) && !SDL_HasColorKey(s))
+    return {true, false};
+  // Read as the texture will hold it (a colour key or a palette's alpha made transparent).
+  SDL_Surface* c = f->BytesPerPixel == 4 && f->Amask && !SDL_HasColorKey(s) ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!c) return {};
+  const Uint32 mask = c->format->Amask;
+  AlphaSpan a{true, true};
+  SDL_LockSurface(c);
+  for (int y = 0; y < c->h && (a.opaque || a.clear); ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c->pixels) + static_cast<size_t>(y) * c->pitch);
+    for (int x = 0; x < c->w; ++x) {
+      const Uint32 alpha = row[x] & mask;
+      if (alpha != mask) a.opaque = false;
+      if (alpha != 0) a.clear = false;
+      if (!a.opaque && !a.clear) break;
+    }
+  }
+  SDL_UnlockSurface(c);
+  if (c != s) SDL_FreeSurface(c);
+  return a;
 }
 
 // Pixels per local unit (for choosing font sizes).
@@ -76,10 +109,54 @@ void hashNode(Hasher& h, const eng::DisplayObject& o) {
   for (const auto& c : o.children()) hashNode(h, *c);
 }
 
+void chunk(std::string& out, const char* type, const std::string& data) {
+  auto be32 = [&out](uint32_t v) {
+    for (int i = 3; i >= 0; --i) out.push_back(static_cast<char>((v >> (8 * i)) & 255));
+  };
+  be32(static_cast<uint32_t>(data.size()));
+  const size_t start = out.size();
+  out.append(type, 4);
+  out += data;
+  be32(static_cast<uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(out.size() - start))));
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::string assetRoot) : r_(renderer), root_(std::move(assetRoot)) {
+std::string encodePng(const uint8_t* rgba, int w, int h, size_t pitch) {
+  if (w <= 0 || h <= 0) return {};
+  // Each row behind a "Sub" filter byte: screens are flat colour and soft
+  // gradients, which that filter turns into runs the fastest level packs well.
+  const size_t rowBytes = static_cast<size_t>(w) * 4;
+  std::string raw(static_cast<size_t>(h) * (rowBytes + 1), '\0');
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* src = rgba + static_cast<size_t>(y) * pitch;
+    auto* dst = reinterpret_cast<uint8_t*>(raw.data()) + static_cast<size_t>(y) * (rowBytes + 1);
+    dst[0] = 1;
+    for (size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<uint8_t>(src[i] - (i >= 4 ? src[i - 4] : 0));
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(packedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+                static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
+    return {};
+  packed.resize(packedSize);
+
+  std::string ihdr;
+  for (uint32_t v : {static_cast<uint32_t>(w), static_cast<uint32_t>(h)})
+    for (int i = 3; i >= 0; --i) ihdr.push_back(static_cast<char>((v >> (8 * i)) & 255));
+  ihdr += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no interlace
+  std::string out("\x89PNG\r\n\x1a\n", 8);
+  chunk(out, "IHDR", ihdr);
+  chunk(out, "IDAT", packed);
+  chunk(out, "IEND", {});
+  return out;
+}
+
+Painter::Painter(SDL_Renderer* renderer, std::string assetRoot, Shortcuts shortcuts)
+    : r_(renderer), root_(std::move(assetRoot)), shortcuts_(shortcuts) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  drawBlend_ = SDL_BLENDMODE_BLEND;
 }
 
 Painter::~Painter() {
@@ -119,12 +196,67 @@ void Painter::draw(const eng::Engine& e, const Letterbox& lb, const eng::AlertRe
   SDL_Rect clip{static_cast<int>(std::lround(lb.offsetX)), static_cast<int>(std::lround(lb.offsetY)),
                 static_cast<int>(std::lround(lb.width)), static_cast<int>(std::lround(lb.height))};
   SDL_RenderSetClipRect(r_, &clip);
+  clipL_ = static_cast<float>(clip.x), clipT_ = static_cast<float>(clip.y);
+  clipR_ = static_cast<float>(clip.x + clip.w), clipB_ = static_cast<float>(clip.y + clip.h);
   const eng::Transform screen{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY};
   lastScale_ = lb.scale;
+  counts_ = {};
+  ++frameNo_;
+  cover_ = shortcuts_ == Shortcuts::On && e.root ? topCover(e, *e.root, screen, 1) : nullptr;
+  beforeCover_ = cover_ != nullptr;
   if (e.root) drawNode(e, *e.root, screen, 1);
+  beforeCover_ = false;
   drawWebViews(e, screen);
   if (modal) drawModal(*modal, screen);
   SDL_RenderSetClipRect(r_, nullptr);
+  releaseOverBudget();
+}
+
+void Painter::releaseOverBudget() {
+  if (pictureBytes_ <= budget_) return;
+  std::vector<decltype(pictures_)::iterator> old;
+  for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+    if (it->second.tex && it->second.drawnIn < frameNo_) old.push_back(it);
+  std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a->second.drawnIn < b->second.drawnIn; });
+  for (auto it : old) {
+    if (pictureBytes_ <= budget_) break;
+    SDL_DestroyTexture(it->second.tex);
+    pictureBytes_ -= it->second.bytes;
+    pictures_.erase(it);
+  }
+}
+
+const eng::DisplayObject* Painter::topCover(const eng::Engine& e, const eng::DisplayObject& o,
+                                            const eng::Transform& parent, float parentAlpha) {
+  if (o.removed() || !o.visible) return nullptr;
+  const float alpha = parentAlpha * o.alpha;
+  if (!(alpha > 0)) return nullptr;
+  // A masked group shows only through its mask: nothing in it covers the screen.
+  if (o.kind == eng::Kind::Group && o.mask) return nullptr;
+  const eng::Transform t = parent.then(o.localTransform());
+  // From the top down: children are drawn after their parent.
+  const auto& kids = o.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (const eng::DisplayObject* c = topCover(e, **it, t, alpha)) return c;
+  return coversClip(e, o, t, alpha) ? &o : nullptr;
+}
+
+bool Painter::coversClip(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& t, float alpha) {
+  const bool picture = o.kind == eng::Kind::Image || o.kind == eng::Kind::Button;
+  if (!picture && o.kind != eng::Kind::Rect) return false;
+  const float opacity = o.kind == eng::Kind::Rect ? alpha * static_cast<float>(o.fillOpacity) / 255.f : alpha;
+  if (sdlColor({}, opacity).a != 255) return false;
+  // Upright (turned or slanted quads leave corners), over every pixel of the clip.
+  if (t.b != 0 || t.c != 0 || !(o.width > 0) || !(o.height > 0)) return false;
+  float x0, y0, x1, y1;
+  t.apply(o.boxLeft(), o.boxTop(), x0, y0);
+  t.apply(o.boxLeft() + o.width, o.boxTop() + o.height, x1, y1);
+  if (std::fmin(x0, x1) > clipL_ || std::fmax(x0, x1) < clipR_ || std::fmin(y0, y1) > clipT_ ||
+      std::fmax(y0, y1) < clipB_)
+    return false;
+  if (!picture) return true;
+  const Tex* tex = shownPicture(e, o);
+  return tex && tex->opaque;
 }
 
 void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& parent,
@@ -133,6 +265,13 @@ void Painter::drawNode(const eng::Engine& e, const eng::DisplayObject& o, const 
   const float alpha = parentAlpha * o.alpha;
   if (!(alpha > 0)) return;
   const eng::Transform t = parent.then(o.localTransform());
+  if (beforeCover_ && &o == cover_) beforeCover_ = false;
+  if (beforeCover_) {
+    // Hidden under the cover: nothing of it shows, but the cover may lie within.
+    if (o.kind != eng::Kind::Group) ++counts_.leftOut;
+    for (const auto& c : o.children()) drawNode(e, *c, t, alpha);
+    return;
+  }
   if (o.kind == eng::Kind::Group && o.mask) {
     drawMasked(e, o, t, alpha);
     return;
@@ -255,15 +394,23 @@ void Painter::drawMasked(const eng::Engine& e, const eng::DisplayObject& g, cons
   SDL_RenderCopy(r_, layer->masked, &src, &area);
 }
 
+Painter::Tex* Painter::shownPicture(const eng::Engine& e, const eng::DisplayObject& o, std::string* file) {
+  const std::string& path = o.kind == eng::Kind::Button && o.pressed && !o.pressedPath.empty() ? o.pressedPath : o.path;
+  if (path.empty()) return nullptr;
+  Tex* tex = nullptr;
+  const std::string hi = e.resolvePicture(path);
+  if (hi != path && pictureExists(hi)) tex = picture(hi);
+  if (tex && file) *file = hi;
+  if (!tex && (tex = picture(path)) && file) *file = path;
+  return tex;
+}
+
 void Painter::drawPicture(const eng::Engine& e, const std::string& path, const eng::DisplayObject& o,
                           const eng::Transform& t, float alpha) {
   if (path.empty()) return;
-  const Tex* tex = nullptr;
-  const std::string hi = e.resolvePicture(path);
-  if (hi != path && pictureExists(hi)) tex = picture(hi);
-  if (!tex) tex = picture(path);
-  if (tex)
-    quad(t, o.boxLeft(), o.boxTop(), o.width, o.height, {255, 255, 255}, alpha, tex->tex);
+  Drawn what{.kind = Drawn::Kind::Picture};
+  if (Tex* tex = shownPicture(e, o, onDraw ? &what.what : nullptr))
+    quad(t, o.boxLeft(), o.boxTop(), o.width, o.height, {255, 255, 255}, alpha, tex, onDraw ? &what : nullptr);
   else
     drawMissing(path, t, o.boxLeft(), o.boxTop(), o.width, o.height, alpha);
 }
@@ -283,16 +430,18 @@ void Painter::drawText(const std::string& text, float fontSize, eng::Color color
   if (px < 1) return;
   const int wrapPx = wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth * s))) : 0;
   const int skipPx = lineHeight > 0 ? std::max(1, static_cast<int>(std::lround(lineHeight * s))) : 0;
-  const Tex* tex = textTexture(text, px, wrapPx, skipPx);
+  Tex* tex = textTexture(text, px, wrapPx, skipPx);
   if (!tex) return;
   const float w = static_cast<float>(tex->w) / s, h = static_cast<float>(tex->h) / s;
   if (centreIn > 0) left += (centreIn - w) / 2;
-  quad(t, left, top, w, h, color, alpha, tex->tex);
+  Drawn what;
+  if (onDraw) what = {.kind = Drawn::Kind::Text, .what = text, .px = px, .wrapPx = wrapPx, .skipPx = skipPx};
+  quad(t, left, top, w, h, color, alpha, tex, onDraw ? &what : nullptr);
 }
 
 void Painter::dropPage(PageEntry& p) {
-  if (p.tex) SDL_DestroyTexture(p.tex);
-  p.tex = nullptr;
+  if (p.tex.tex) SDL_DestroyTexture(p.tex.tex);
+  p.tex = Tex{};
   p.page.reset();
 }
 
@@ -339,11 +488,10 @@ void Painter::drawWebViews(const eng::Engine& e, const eng::Transform& t) {
       continue;
     PageEntry* p = pageEntry(w);
     if (!p || !p->page || !p->page->surface()) continue;
-    if (!p->tex) {
-      p->tex = SDL_CreateTextureFromSurface(r_, p->page->surface());
-      if (p->tex) SDL_SetTextureBlendMode(p->tex, SDL_BLENDMODE_BLEND);
-    }
-    if (p->tex) quad(t, w->left, w->top, w->width, w->height, {255, 255, 255}, 1, p->tex);
+    if (!p->tex.tex) p->tex = makeTexture(p->page->surface());
+    Drawn what;
+    if (onDraw) what = {.kind = Drawn::Kind::Page, .what = p->url, .surface = p->page->surface()};
+    if (p->tex.tex) quad(t, w->left, w->top, w->width, w->height, {255, 255, 255}, 1, &p->tex, onDraw ? &what : nullptr);
   }
 }
 
@@ -387,19 +535,96 @@ float Painter::textHeight(const std::string& text, float fontSize, float wrapWid
 }
 
 void Painter::quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
-                   SDL_Texture* tex) {
+                   Tex* tex, const Drawn* what) {
   if (!(w > 0) || !(h > 0) || !(alpha > 0)) return;
   const SDL_Color col = sdlColor(c, alpha);
   const float lx[4] = {left, left + w, left + w, left}, ly[4] = {top, top, top + h, top + h};
   const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+  float px[4], py[4];
+  for (int i = 0; i < 4; ++i) t.apply(lx[i], ly[i], px[i], py[i]);
+  if (drawsNothing(px, py, col.a, tex)) {
+    ++counts_.leftOut;
+    return;
+  }
+  chooseBlend(tex, col.a);
+  if (tex) chooseFilter(*tex, t, left, top, w, h);
+  ++counts_.drawn;
+  if ((tex ? tex->blend : drawBlend_) == SDL_BLENDMODE_BLEND) ++counts_.blended;
+  if (tex && tex->scale == SDL_ScaleModeLinear) ++counts_.smoothed;
+  if (onDraw) {
+    Drawn d = what ? *what : Drawn{};
+    for (int i = 0; i < 4; ++i) d.x[i] = px[i], d.y[i] = py[i];
+    d.r = col.r, d.g = col.g, d.b = col.b, d.a = col.a;
+    onDraw(d);
+  }
   SDL_Vertex vs[4];
   for (int i = 0; i < 4; ++i) {
-    t.apply(lx[i], ly[i], vs[i].position.x, vs[i].position.y);
+    vs[i].position = {px[i], py[i]};
     vs[i].color = col;
     vs[i].tex_coord = {u[i], v[i]};
   }
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r_, tex, vs, 4, idx, 6);
+  SDL_RenderGeometry(r_, tex ? tex->tex : nullptr, vs, 4, idx, 6);
+}
+
+bool Painter::drawsNothing(const float (&px)[4], const float (&py)[4], int alphaByte, const Tex* tex) const {
+  if (shortcuts_ == Shortcuts::Off) return false;
+  if (alphaByte == 0 || (tex && tex->clear)) return true;
+  // Wholly outside the letterbox (the pillars beside the screen).
+  const float l = std::fmin(std::fmin(px[0], px[1]), std::fmin(px[2], px[3]));
+  const float r = std::fmax(std::fmax(px[0], px[1]), std::fmax(px[2], px[3]));
+  const float tp = std::fmin(std::fmin(py[0], py[1]), std::fmin(py[2], py[3]));
+  const float b = std::fmax(std::fmax(py[0], py[1]), std::fmax(py[2], py[3]));
+  return r <= clipL_ || l >= clipR_ || b <= clipT_ || tp >= clipB_;
+}
+
+void Painter::chooseBlend(Tex* tex, int alphaByte) {
+  // An opaque picture at full alpha hides what lies below it: blending it
+  // gives the same pixels at a higher price.
+  const bool covers = shortcuts_ == Shortcuts::On && alphaByte == 255 && (!tex || tex->opaque);
+  const int mode = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (tex) {
+    if (tex->blend != mode) SDL_SetTextureBlendMode(tex->tex, static_cast<SDL_BlendMode>(mode));
+    tex->blend = mode;
+  } else if (drawBlend_ != mode) {
+    SDL_SetRenderDrawBlendMode(r_, static_cast<SDL_BlendMode>(mode));
+    drawBlend_ = mode;
+  }
+}
+
+void Painter::chooseFilter(Tex& tex, const eng::Transform& t, float left, float top, float w, float h) {
+  int mode = tex.smooth;
+  if (shortcuts_ == Shortcuts::On && t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
+    // Texel for pixel, on whole pixels: filtering can only blur.
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    const float x0 = t.a * left + t.tx, y0 = t.d * top + t.ty;
+    if (std::fabs(t.a * w - static_cast<float>(tex.w)) < 1e-3f && std::fabs(t.d * h - static_cast<float>(tex.h)) < 1e-3f &&
+        whole(x0) && whole(y0))
+      mode = SDL_ScaleModeNearest;
+  }
+  if (tex.scale == mode) return;
+  // Draws of this texture already queued keep the filter they were queued with.
+  SDL_RenderFlush(r_);
+  SDL_SetTextureScaleMode(tex.tex, static_cast<SDL_ScaleMode>(mode));
+  tex.scale = mode;
+}
+
+Painter::Tex Painter::makeTexture(SDL_Surface* s) {
+  Tex t;
+  if (!s) return t;
+  t.tex = SDL_CreateTextureFromSurface(r_, s);
+  if (!t.tex) return t;
+  t.w = s->w;
+  t.h = s->h;
+  SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+  t.blend = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode made = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(t.tex, &made);
+  t.smooth = t.scale = made;
+  const AlphaSpan a = alphaSpan(s);
+  t.opaque = a.opaque;
+  t.clear = a.clear;
+  return t;
 }
 
 void Painter::frame(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha) {
@@ -412,6 +637,7 @@ void Painter::frame(const eng::Transform& t, float left, float top, float w, flo
   const float lx[5] = {left, left + w, left + w, left, left}, ly[5] = {top, top, top + h, top + h, top};
   SDL_FPoint pts[5];
   for (int i = 0; i < 5; ++i) t.apply(lx[i], ly[i], pts[i].x, pts[i].y);
+  chooseBlend(nullptr, col.a);
   SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
   SDL_RenderDrawLinesF(r_, pts, 5);
 }
@@ -440,23 +666,27 @@ bool Painter::pictureExists(const std::string& file) {
   return false;
 }
 
-const Painter::Tex* Painter::picture(const std::string& file) {
+Painter::Tex* Painter::picture(const std::string& file) {
   auto it = pictures_.find(file);
-  if (it != pictures_.end() && (it->second.tex || missing_.count(file))) return it->second.tex ? &it->second : nullptr;
+  if (it != pictures_.end() && (it->second.tex || missing_.count(file))) {
+    if (!it->second.tex) return nullptr;
+    it->second.drawnIn = frameNo_;
+    return &it->second;
+  }
   Tex t;
   if (SDL_Surface* s = loadPicture(root_, file)) {
-    t.tex = SDL_CreateTextureFromSurface(r_, s);
-    t.w = s->w;
-    t.h = s->h;
+    t = makeTexture(s);
     SDL_FreeSurface(s);
-    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
   }
   if (!t.tex) missing_.insert(file);
-  pictures_[file] = t;
-  return t.tex ? &pictures_[file] : nullptr;
+  t.bytes = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
+  t.drawnIn = frameNo_;
+  if (t.tex) pictureBytes_ += t.bytes;
+  Tex& kept = pictures_[file] = t;
+  return kept.tex ? &kept : nullptr;
 }
 
-const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrapPx, int skipPx) {
+Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrapPx, int skipPx) {
   TextKey key{text, px, wrapPx, skipPx};
   auto it = texts_.find(key);
   if (it != texts_.end()) return it->second.tex ? &it->second : nullptr;
@@ -494,10 +724,7 @@ const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wr
         SDL_Rect dst{0, static_cast<int>(i) * skip, rendered[i]->w, rendered[i]->h};
         SDL_BlitSurface(rendered[i], nullptr, all, &dst);
       }
-      out.tex = SDL_CreateTextureFromSurface(r_, all);
-      out.w = width;
-      out.h = height;
-      if (out.tex) SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+      out = makeTexture(all);
       SDL_FreeSurface(all);
     }
     for (SDL_Surface* s : rendered)
@@ -508,7 +735,7 @@ const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wr
   return pos->second.tex ? &pos->second : nullptr;
 }
 
-Offscreen::Offscreen(std::string assetRoot, int scale) : scale_(std::max(1, scale)) {
+Offscreen::Offscreen(std::string assetRoot, int scale, Shortcuts shortcuts) : scale_(std::max(1, scale)) {
   const int w = static_cast<int>(eng::kContentW) * scale_, h = static_cast<int>(eng::kContentH) * scale_;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface_) {
@@ -520,7 +747,7 @@ Offscreen::Offscreen(std::string assetRoot, int scale) : scale_(std::max(1, scal
     eng::warn() << "offscreen: cannot make a renderer (" << SDL_GetError() << ")";
     return;
   }
-  painter_ = std::make_unique<Painter>(renderer_, std::move(assetRoot));
+  painter_ = std::make_unique<Painter>(renderer_, std::move(assetRoot), shortcuts);
 }
 
 Offscreen::~Offscreen() {
@@ -540,8 +767,15 @@ bool Offscreen::savePng(const std::string& file, std::string& err) {
     err = "no offscreen surface";
     return false;
   }
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-    err = "cannot write " + file + ": " + IMG_GetError();
+  SDL_LockSurface(surface_);
+  const std::string png = encodePng(static_cast<const uint8_t*>(surface_->pixels), surface_->w, surface_->h,
+                                    static_cast<size_t>(surface_->pitch));
+  SDL_UnlockSurface(surface_);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  if (png.empty() || !out) {
+    err = "cannot write " + file + (png.empty() ? ": the picture did not compress" : ": " + std::string(std::strerror(errno)));
     return false;
   }
   return true;
@@ -555,6 +789,24 @@ uint32_t Offscreen::pixel(int x, int y) const {
   Uint8 r, g, b, a;
   SDL_GetRGBA(raw, surface_->format, &r, &g, &b, &a);
   return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
+}
+
+std::optional<PixelDifference> comparePixels(const Offscreen& got, const Offscreen& want) {
+  const SDL_Surface* g = got.surface();
+  const SDL_Surface* w = want.surface();
+  if (!g || !w || g->w != w->w || g->h != w->h) return PixelDifference{1, 0, 0, 0, 0};
+  PixelDifference d;
+  for (int y = 0; y < g->h; ++y) {
+    const auto* gr = static_cast<const Uint8*>(g->pixels) + static_cast<size_t>(y) * g->pitch;
+    const auto* wr = static_cast<const Uint8*>(w->pixels) + static_cast<size_t>(y) * w->pitch;
+    if (std::memcmp(gr, wr, static_cast<size_t>(g->w) * 4) == 0) continue;
+    for (int x = 0; x < g->w; ++x) {
+      if (std::memcmp(gr + x * 4, wr + x * 4, 4) == 0) continue;
+      if (d.count++ == 0) d = {1, x, y, got.pixel(x, y), want.pixel(x, y)};
+    }
+  }
+  if (d.count == 0) return std::nullopt;
+  return d;
 }
 
 }  // namespace desktop

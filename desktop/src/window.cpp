@@ -2,8 +2,16 @@
 
 #include <SDL.h>
 
+#include "desktop/audio.h"
+#include "engine/log.h"
+#include "engine/printable.h"
+
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 namespace desktop {
 
@@ -26,6 +34,7 @@ GameWindow::GameWindow(eng::Engine& e, SdlAlerts* alerts, std::string assetRoot)
 
 GameWindow::~GameWindow() {
   painter_.reset();
+  drawLog_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -47,10 +56,33 @@ bool GameWindow::open(std::string& err, int width, int height) {
     return false;
   }
   painter_ = std::make_unique<Painter>(renderer_, root_);
+  if (const char* log = std::getenv("TOVALUNE_DRAW_LOG")) openDrawLog(log);
   relayout();
   lastMs_ = SDL_GetTicks64();
   fedUnits_ = e_.clock.now();
   return true;
+}
+
+void GameWindow::openDrawLog(const char* file) {
+  drawLog_.reset(std::fopen(file, "w"));
+  if (!drawLog_) {
+    eng::warn() << "cannot write the drawing log \"" << eng::printable(file) << "\"";
+    return;
+  }
+  int pw = 0, ph = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  std::fprintf(drawLog_.get(), "window %d %d\n", pw, ph);
+  FILE* f = drawLog_.get();
+  painter_->onDraw = [f](const Painter::Drawn& d) {
+    static constexpr char kKinds[] = {'P', 'R', 'T', 'W'};
+    std::fprintf(f, "%c", kKinds[static_cast<int>(d.kind)]);
+    for (int i = 0; i < 4; ++i) std::fprintf(f, " %.2f %.2f", d.x[i], d.y[i]);
+    std::fprintf(f, " %d %d %d %d", d.r, d.g, d.b, d.a);
+    // Pictures by their file; a text or a page only by its size (the bare
+    // program stands in a picture of that size).
+    if (d.kind == Painter::Drawn::Kind::Picture) std::fprintf(f, " %s", d.what.c_str());
+    std::fputc('\n', f);
+  };
 }
 
 void GameWindow::relayout() {
@@ -68,9 +100,57 @@ void GameWindow::run() {
   }
 }
 
+void GameWindow::play(std::istream& script) {
+  script_.clear();
+  for (std::string line; std::getline(script, line);) script_.push_back(line);
+  // Editors that save with a byte-order mark put it before the first command.
+  if (!script_.empty() && script_[0].rfind("\xEF\xBB\xBF", 0) == 0) script_[0].erase(0, 3);
+  nextLine_ = 0;
+  waitUntilMs_ = e_.clock.nowMs();
+  driver_ = std::make_unique<eng::Driver>(e_, std::cout);
+  driver_->waitFor = [this](int ms) { waitUntilMs_ = e_.clock.nowMs() + ms; };
+}
+
+// "alert 1|2|dismiss" answers the alert open in the window, as a click on
+// its button (or Escape) would; false for any other line, or with no alert
+// open (the driver then refuses it with its message).
+bool GameWindow::answerAlert(const std::string& line) {
+  std::istringstream in(line);
+  std::string cmd, arg, rest;
+  in >> cmd >> arg >> rest;
+  if (cmd != "alert" || !rest.empty() || !alerts_ || !alerts_->current()) return false;
+  if (arg == "dismiss") {
+    alerts_->answer(std::nullopt);
+    return true;
+  }
+  const size_t buttons = alerts_->current()->buttons.size();
+  if (arg.size() != 1 || arg[0] < '1' || static_cast<size_t>(arg[0] - '0') > buttons) return false;
+  alerts_->answer(arg[0] - '0');
+  return true;
+}
+
+void GameWindow::playDue() {
+  while (driver_ && nextLine_ < script_.size() && e_.clock.nowMs() >= waitUntilMs_) {
+    std::string err;
+    const size_t n = nextLine_++;
+    if (answerAlert(script_[n])) continue;
+    if (!driver_->runLine(script_[n], static_cast<int>(n) + 1, err)) {
+      std::cerr << "tovalune: " << err << std::endl;
+      status_ = 1;
+      quit_ = true;
+      return;
+    }
+    if (driver_->quitted()) quit_ = true;
+  }
+}
+
 bool GameWindow::step(int maxWaitMs) {
   if (quit_) return false;
   std::optional<int> wait = idleWait(e_.clock, fedUnits_);
+  if (driver_ && nextLine_ < script_.size()) {
+    const int due = static_cast<int>(std::max(0.0, std::ceil(waitUntilMs_ - e_.clock.nowMs())));
+    wait = wait ? std::min(*wait, due) : due;
+  }
   if (dirty_) wait = 0;
   if (maxWaitMs >= 0) wait = wait ? std::min(*wait, maxWaitMs) : maxWaitMs;
   SDL_Event ev;
@@ -89,6 +169,8 @@ bool GameWindow::step(int maxWaitMs) {
   delta = std::min(delta, limit);
   e_.advance(static_cast<int>(delta));
   fedUnits_ = std::max(fedUnits_ + static_cast<eng::Ticks>(delta) * eng::kUnitsPerMs, e_.clock.now());
+  playDue();
+  if (audio) audio->settle();
 
   if (e_.device().exitRequested) quit_ = true;
   if (quit_) {
@@ -107,6 +189,7 @@ void GameWindow::draw() {
   if (!dirty_ && sig == drawnSig_) return;
   painter_->draw(e_, lb_, modal);
   SDL_RenderPresent(renderer_);
+  if (drawLog_) std::fprintf(drawLog_.get(), "f %llu\n", static_cast<unsigned long long>(SDL_GetTicks64()));
   drawnSig_ = sig;
   dirty_ = false;
   if (++presented_ == 1 && onFirstPresent) onFirstPresent();
@@ -138,6 +221,7 @@ void GameWindow::pointerMove(float px, float py) {
 }
 
 void GameWindow::pointerUp(float px, float py) {
+  if (drawLog_) std::fputs("t\n", drawLog_.get());
   if (pointer_ == Pointer::Web) {
     // A click on a page: its link, or the notice's button.
     const eng::Web w = pressedWeb_.lock();

@@ -282,7 +282,10 @@ bool Driver::exec(const std::vector<std::string>& w, std::string& error) {
       error = "usage: wait MS (a whole number of milliseconds, 0 or more)";
       return false;
     }
-    e_.advance(ms);
+    if (waitFor)
+      waitFor(ms);
+    else
+      e_.advance(ms);
     return true;
   }
   if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release") return touchCommand(w, error);

@@ -6,6 +6,9 @@
 
 namespace eng {
 
+View::~View() = default;
+
+
 void Scenes::registerView(const std::string& name, ViewFactory factory) { factories_[name] = std::move(factory); }
 
 void Scenes::destroyView(std::unique_ptr<View>& v) {

@@ -225,6 +225,31 @@ bool writeAll(int fd, const std::string& s) {
   return true;
 }
 
+// Whether the file already is what writing these bytes would leave: a
+// regular file, no link, the player's alone, holding exactly them. Views
+// save their record on every exit, most often unchanged.
+bool alreadyHolds(const std::string& path, const std::string& content) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) == 0 &&
+              st.st_size == static_cast<off_t>(content.size());
+  char buf[16384];
+  for (size_t off = 0; same;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      same = n == 0 && off == content.size();
+      break;
+    }
+    const auto got = static_cast<size_t>(n);
+    same = off + got <= content.size() && std::memcmp(buf, content.data() + off, got) == 0;
+    off += got;
+  }
+  ::close(fd);
+  return same;
+}
+
 void syncFolder(const std::string& dir) {
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
@@ -240,6 +265,7 @@ bool DiskFiles::write(const std::string& name, const std::string& content) {
     return false;
   }
   const std::string path = dir_ + "/" + name;
+  if (alreadyHolds(path, content)) return true;
   // A fresh name, made exclusively: whatever is planted under a temporary's
   // name (a link, a folder) is neither followed nor in the way.
   std::string tmp = path + ".tmp.XXXXXX";

@@ -33,7 +33,7 @@ WheelLock::Draw WheelLock::pictures(std::vector<eng::Obj> windows, std::vector<s
 
 std::vector<std::string> letterSymbols() {
   std::vector<std::string> out;
-  for (char c = 'a'; c <= 'z'; ++c) out.push_back(std::string("img/alpha/alfabet_") + c + ".png");
+  for (char c = 'a'; c <= 'z'; ++c) out.push_back("img/alpha/alfabet_" + std::string(1, c) + ".png");
   return out;
 }
 

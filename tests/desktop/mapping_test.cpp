@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <SDL.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -167,6 +170,64 @@ TEST(Audio, WithoutASoundCardOnlyTheGamesOwnLine) {
   if (said == "silent") {
     EXPECT_NE(err.find("audio: "), std::string::npos) << err;
   }
+}
+
+// A mono 16-bit WAV of a quiet tone, ms long.
+void writeTone(const std::string& file, int ms) {
+  const int rate = 44100, samples = rate * ms / 1000;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + samples * 2);
+  out << "WAVEfmt ";
+  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  out << "data";
+  u32(samples * 2);
+  for (int i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? 800 : -800));
+}
+
+// With a device, it runs only while something plays: paused from the start,
+// going while a sound plays or loops, paused again once every channel is done.
+TEST(Audio, TheDeviceRestsWhileNoChannelPlays) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  char dir[] = "/tmp/tovalune-audio-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const std::string root = dir;
+  ::mkdir((root + "/sound").c_str(), 0700);
+  writeTone(root + "/sound/tick.wav", 60);
+  {
+    desktop::SdlAudio audio(root);
+    ASSERT_TRUE(audio.open());
+    EXPECT_TRUE(audio.paused());
+    const eng::Sound tick = audio.load("sound/tick.wav");
+    ASSERT_FALSE(tick.silent());
+    audio.play(tick, 3);
+    EXPECT_FALSE(audio.paused());
+    audio.settle();
+    EXPECT_FALSE(audio.paused()) << "still playing";
+    // The channel's end wakes whoever waits for events.
+    SDL_Event ev{};
+    bool woken = false;
+    for (int i = 0; i < 50 && !woken; ++i) woken = SDL_WaitEventTimeout(&ev, 100) && ev.type == SDL_USEREVENT;
+    EXPECT_TRUE(woken);
+    audio.settle();
+    EXPECT_TRUE(audio.paused());
+
+    audio.play(tick, 5, -1);  // for ever
+    SDL_Delay(200);
+    audio.settle();
+    EXPECT_FALSE(audio.paused());
+    audio.stop(5);
+    audio.settle();
+    EXPECT_TRUE(audio.paused());
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  unsetenv("SDL_AUDIODRIVER");
+  std::remove((root + "/sound/tick.wav").c_str());
+  ::rmdir((root + "/sound").c_str());
+  ::rmdir(dir);
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ TEST(CommandLine, Accepts) {
   EXPECT_EQ(parse({"--seed", "0"}).o.seed, 0u);
   EXPECT_EQ(parse({"--seed", "007"}).o.seed, 7u);
   EXPECT_TRUE(parse({"--help"}).o.help);
+  p = parse({"--play", "tour.txt"});
+  ASSERT_TRUE(p.ok) << p.err;
+  EXPECT_EQ(p.o.play, "tour.txt");
+  EXPECT_FALSE(p.o.headless);
   EXPECT_TRUE(parse({}).ok);
 }
 
@@ -50,6 +54,8 @@ TEST(CommandLine, Refuses) {
       {{"--documents", "--headless"}, "--documents needs a value, not the option \"--headless\""},
       {{"--documents", "-h"}, "--documents needs a value, not the option \"-h\""},
       {{"--script", ""}, "--script needs a value, not an empty word"},
+      {{"--play", "a.txt", "--headless"}, "--play plays in the window; headless, --script plays"},
+      {{"--script", "a.txt", "--play", "b.txt"}, "--play plays in the window; headless, --script plays"},
       {{"--documents"}, "--documents needs a value"},
       {{"--seed", " 5"}, "--seed wants plain digits, a number from 0 to 4294967295, not \" 5\""},
       {{"--seed", "+5"}, "--seed wants plain digits, a number from 0 to 4294967295, not \"+5\""},

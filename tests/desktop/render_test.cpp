@@ -5,7 +5,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "desktop/painter.h"
 #include "desktop/text.h"
@@ -283,6 +287,227 @@ TEST_F(RenderTest, SignatureChangesOnlyWithTheDisplay) {
   a = desktop::Painter::signature(e);
   g->mask->rotation = 10;
   EXPECT_NE(a, desktop::Painter::signature(e));
+}
+
+// A picture of w x h pixels coloured pixel by pixel.
+template <class Fn>
+void writePicture(const fs::path& file, int w, int h, Fn colour) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const SDL_Color c = colour(x, y);
+      const Uint32 px = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+      std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, &px, 4);
+    }
+  fs::create_directories(file.parent_path());
+  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+// One scene drawn with the painter's shortcuts and without them.
+struct Drawn {
+  std::optional<desktop::PixelDifference> difference;
+  desktop::Painter::Counts with, without;
+};
+Drawn drawBothWays(const eng::Engine& e, const fs::path& dir, int scale) {
+  desktop::Offscreen on(dir.string(), scale), off(dir.string(), scale, desktop::Shortcuts::Off);
+  on.render(e);
+  off.render(e);
+  return {desktop::comparePixels(on, off), on.painter().counts(), off.painter().counts()};
+}
+
+class ShortcutsTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    writePicture(dir / "img/wall.png", 48, 32, [](int x, int y) { return SDL_Color{Uint8(x * 5), Uint8(y * 7), 90, 255}; });
+    writePicture(dir / "img/holed.png", 48, 32, [](int x, int y) {
+      return SDL_Color{200, 200, 200, Uint8(x == 20 && y == 10 ? 254 : 255)};
+    });
+    writePicture(dir / "img/clear.png", 32, 32, [](int, int) { return SDL_Color{255, 255, 255, 0}; });
+    writePicture(dir / "img/soft.png", 40, 40, [](int x, int) { return SDL_Color{250, 120, 20, Uint8(x * 6)}; });
+  }
+  // Red under everything, as the black backdrop lies under the views.
+  static eng::Obj backdrop() {
+    auto b = eng::newRect(520, 360, {255, 0, 0});
+    b->x = 240, b->y = 160;
+    return b;
+  }
+  static eng::Obj fullScreen(const std::string& path) {
+    auto p = eng::newImage(path, 480, 320);
+    p->setAnchor(eng::Anchor::TopLeft);
+    return p;
+  }
+};
+
+TEST_F(ShortcutsTest, WhatAFullScreenOpaqueLayerCoversIsLeftOutAndNoPixelChanges) {
+  struct Case {
+    const char* what;
+    std::function<void()> build;
+    bool hides;  // the backdrop goes unseen
+  };
+  const std::vector<Case> cases = {
+      {"an opaque picture over the whole screen", [] { fullScreen("img/wall.png"); }, true},
+      {"an opaque rectangle over the whole screen", [] { eng::newRect(480, 320, {0, 0, 0})->setAnchor(eng::Anchor::TopLeft); },
+       true},
+      {"a cover inside groups, moved and scaled to fit",
+       [] {
+         auto g = eng::newGroup();
+         g->x = 240, g->y = 160;
+         auto p = eng::newImage("img/wall.png", 240, 160, g);
+         p->xScale = p->yScale = 2;
+       },
+       true},
+      {"a cover at alpha 0.98", [] { fullScreen("img/wall.png")->alpha = 0.98f; }, false},
+      {"a cover in a group at alpha 0.9", [] {
+         auto g = eng::newGroup();
+         g->alpha = 0.9f;
+         auto p = eng::newImage("img/wall.png", 480, 320, g);
+         p->setAnchor(eng::Anchor::TopLeft);
+       },
+       false},
+      {"a cover turned a degree", [] {
+         auto p = eng::newImage("img/wall.png", 700, 500);
+         p->x = 240, p->y = 160, p->rotation = 1;
+       },
+       false},
+      {"a cover a unit short of the right edge", [] { fullScreen("img/wall.png")->width = 479; }, false},
+      {"a cover with one pixel not quite opaque", [] { fullScreen("img/holed.png"); }, false},
+      {"a rectangle at opacity 254", [] { eng::newRect(480, 320, {0, 0, 0}, 254)->setAnchor(eng::Anchor::TopLeft); },
+       false},
+      {"a hidden cover", [] { fullScreen("img/wall.png")->visible = false; }, false},
+      {"a button whose pressed picture is not opaque", [] {
+         auto b = eng::newButton({"img/wall.png", "img/holed.png", 0, 0, 480, 320, "b", nullptr});
+         b->pressed = true;
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    for (int scale : {1, 2}) {
+      eng::Engine e;
+      backdrop();
+      c.build();
+      // What lies above the cover still shows.
+      auto above = eng::newImage("img/soft.png", 40, 40);
+      above->x = 100, above->y = 100;
+      const Drawn d = drawBothWays(e, dir, scale);
+      EXPECT_FALSE(d.difference) << c.what << " at scale " << scale << ": " << (d.difference ? d.difference->count : 0)
+                                 << " pixels differ";
+      EXPECT_EQ(d.with.leftOut, c.hides ? 1 : 0) << c.what;
+      EXPECT_EQ(d.with.drawn, d.without.drawn - d.with.leftOut) << c.what;
+    }
+  }
+}
+
+TEST_F(ShortcutsTest, ClearPicturesAndWhatLiesOffTheScreenAreLeftOut) {
+  eng::Engine e;
+  backdrop();
+  auto zone = eng::newImage("img/clear.png", 200, 250);  // a tap zone
+  zone->x = 250, zone->y = 155;
+  auto faint = eng::newRect(50, 50, {0, 0, 255});
+  faint->alpha = 0.001f;  // below half a step of opacity
+  auto pillar = eng::newRect(100, 320, {0, 0, 0});
+  pillar->setAnchor(eng::Anchor::TopLeft);
+  pillar->x = 480;
+  auto shown = eng::newImage("img/soft.png", 40, 40);
+  shown->x = 100, shown->y = 100;
+  for (int scale : {1, 2}) {
+    const Drawn d = drawBothWays(e, dir, scale);
+    EXPECT_FALSE(d.difference) << "scale " << scale;
+    EXPECT_EQ(d.with.leftOut, 3);
+    EXPECT_EQ(d.with.drawn, 2);  // the backdrop and the soft picture
+    EXPECT_EQ(d.without.drawn, 5);
+  }
+}
+
+TEST_F(ShortcutsTest, OnlyWhatCanShowThroughIsBlendedAndOnlyWhatIsStretchedIsSmoothed) {
+  // As in the window, pictures are made to be smoothed.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  eng::Engine e;
+  e.screenScale = 2;
+  backdrop();
+  auto soft = eng::newImage("img/soft.png", 20, 20);  // 1:1 at scale 2, on whole pixels
+  soft->setAnchor(eng::Anchor::TopLeft);
+  soft->x = 10, soft->y = 10;
+  auto stretched = eng::newImage("img/soft.png", 30, 20);
+  stretched->setAnchor(eng::Anchor::TopLeft);
+  stretched->x = 50, stretched->y = 10;
+  auto between = eng::newImage("img/wall.png", 24, 16);  // 1:1, but between pixels
+  between->setAnchor(eng::Anchor::TopLeft);
+  between->x = 100.25f, between->y = 10;
+  auto wall = eng::newImage("img/wall.png", 24, 16);  // opaque and 1:1
+  wall->setAnchor(eng::Anchor::TopLeft);
+  wall->x = 150, wall->y = 10;
+  auto faded = eng::newImage("img/wall.png", 24, 16);
+  faded->setAnchor(eng::Anchor::TopLeft);
+  faded->x = 200, faded->y = 10;
+  faded->alpha = 0.5f;
+  const Drawn d = drawBothWays(e, dir, 2);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  EXPECT_FALSE(d.difference);
+  ASSERT_EQ(d.with.drawn, 6);
+  EXPECT_EQ(d.without.blended, 6);
+  EXPECT_EQ(d.with.blended, 3);  // the soft ones and the faded wall; not the backdrop, not the opaque walls
+  EXPECT_EQ(d.without.smoothed, 5);
+  EXPECT_EQ(d.with.smoothed, 2);  // the stretched one and the one between pixels
+}
+
+// Past the budget, what was drawn longest ago goes; what a frame draws stays
+// through it, and a picture let go is decoded again when it shows again.
+TEST_F(ShortcutsTest, PicturesPastTheBudgetGoLeastRecentlyDrawnFirst) {
+  eng::Engine e;
+  const size_t one = 48 * 32 * 4;  // wall.png and holed.png, decoded
+  desktop::Offscreen off(dir.string(), 1);
+  off.painter().setTextureBudget(2 * one);
+  auto wall = fullScreen("img/wall.png");
+  auto holed = eng::newImage("img/holed.png", 48, 32);
+  holed->x = 100, holed->y = 100;
+  auto soft = eng::newImage("img/soft.png", 40, 40);  // 40 x 40: larger than either
+  soft->x = 200, soft->y = 100;
+  off.render(e);  // all three in one frame: none goes
+  EXPECT_EQ(off.painter().pictureBytes(), 2 * one + 40 * 40 * 4);
+  const uint32_t wallPixel = off.pixel(5, 5);
+
+  holed->visible = false;
+  off.render(e);  // holed was not drawn: it goes; the others were, and stay over the budget
+  EXPECT_EQ(off.painter().pictureBytes(), one + 40 * 40 * 4);
+  soft->visible = false;
+  holed->visible = true;
+  off.render(e);  // holed decoded again; soft, not drawn, goes
+  EXPECT_EQ(off.painter().pictureBytes(), 2 * one);
+  wall->visible = false;
+  soft->visible = true;
+  off.render(e);  // soft back; the wall goes
+  EXPECT_EQ(off.painter().pictureBytes(), one + 40 * 40 * 4);
+  wall->visible = true;
+  soft->visible = false;
+  off.render(e);  // the wall back, as it was; soft goes
+  EXPECT_EQ(off.pixel(5, 5), wallPixel);
+  EXPECT_EQ(off.painter().pictureBytes(), 2 * one);
+  EXPECT_TRUE(off.painter().missing().empty());
+}
+
+TEST(Png, WrittenPixelsReadBackExactly) {
+  const int w = 37, h = 11;
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>((i * 193 + i / 7) & 255);
+  const std::string png = desktop::encodePng(px.data(), w, h, static_cast<size_t>(w) * 4);
+  ASSERT_FALSE(png.empty());
+  SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  ASSERT_NE(s, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  ASSERT_NE(rgba, nullptr);
+  ASSERT_EQ(rgba->w, w);
+  ASSERT_EQ(rgba->h, h);
+  int wrong = 0;
+  for (int y = 0; y < h; ++y)
+    wrong += std::memcmp(static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, px.data() + y * w * 4, w * 4) != 0;
+  EXPECT_EQ(wrong, 0);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+  EXPECT_TRUE(desktop::encodePng(px.data(), 0, 5, 0).empty());
 }
 
 }  // namespace

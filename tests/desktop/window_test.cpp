@@ -9,6 +9,7 @@
 #include <fstream>
 #include <cstring>
 #include <memory>
+#include <sstream>
 
 #include "desktop/window.h"
 #include "engine/engine.h"
@@ -265,6 +266,63 @@ TEST_F(WindowTest, ClosingTheWindowTellsTheShownView) {
   SDL_PushEvent(&ev);
   EXPECT_FALSE(win.step(0));
   EXPECT_EQ(quits, 1);
+}
+
+// A script played in the window waits in real time: its taps come after their
+// waits, the loop sleeps no longer than the next line is due, and `quit` or a
+// failing line ends the app.
+TEST_F(WindowTest, AScriptPlaysInTheWindowInRealTime) {
+  for (const bool fails : {false, true}) {
+    touches.clear();
+    desktop::GameWindow win(e, nullptr, ".");
+    std::string err;
+    ASSERT_TRUE(win.open(err)) << err;
+    std::istringstream script(std::string("tap 10 10\nwait 150\n") + (fails ? "tap nothing\n" : "") +
+                              "tap 20 20\nquit\n");
+    win.play(script);
+    const uint64_t start = SDL_GetTicks64();
+    int steps = 0;
+    while (win.step(1000) && ++steps < 100) {
+    }
+    const uint64_t took = SDL_GetTicks64() - start;
+    EXPECT_GE(took, 140u);
+    EXPECT_LT(took, 900u) << "slept past the wait";
+    EXPECT_EQ(win.exitStatus(), fails ? 1 : 0);
+    ASSERT_EQ(touches.size(), fails ? 2u : 4u);
+    EXPECT_EQ(touches[0].x, 10);
+    if (!fails) {
+      EXPECT_EQ(touches[2].x, 20);
+    }
+  }
+}
+
+// A script played in the window answers the alert shown there as its buttons
+// would; with none open, `alert` fails as it does headless.
+TEST_F(AlertWindowTest, AScriptInTheWindowAnswersItsAlert) {
+  struct Case {
+    const char* line;
+    std::optional<int> answer;
+    bool fails;
+  };
+  for (const Case& c : {Case{"alert 2", 2, false}, Case{"alert dismiss", std::nullopt, false},
+                        Case{"alert 3", std::nullopt, true}}) {
+    answers.clear();
+    desktop::GameWindow win(*game, alerts, ".");
+    std::string err;
+    ASSERT_TRUE(win.open(err, 480, 320)) << err;
+    std::istringstream script(std::string("tap 240 160\n") + c.line + "\nalert 1\nquit\n");
+    win.play(script);
+    for (int steps = 0; win.step(50) && steps < 50; ++steps) {
+    }
+    EXPECT_EQ(win.exitStatus(), 1) << c.line << ": the last alert line has no alert to answer";
+    if (c.fails) {
+      EXPECT_TRUE(answers.empty()) << c.line;
+      alerts->answer(std::nullopt);
+    } else {
+      EXPECT_EQ(answers, std::vector<std::optional<int>>{c.answer}) << c.line;
+    }
+    EXPECT_EQ(alerts->current(), nullptr);
+  }
 }
 
 TEST(IdleWait, SleepsUntilTheClockHasWork) {

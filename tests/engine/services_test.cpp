@@ -296,6 +296,41 @@ TEST(DiskFilesTest, ReadWriteReplace) {
   EXPECT_EQ(names(d.path), std::vector<std::string>{"gameSelect"});  // no temporary stays
 }
 
+// A change of view saves its record whether or not it changed: the same
+// bytes again leave the file alone (no new file, no fsync), anything else
+// replaces it in one step, and so do the same bytes in a file the write would
+// not have left (a link, a file others may read).
+TEST(DiskFilesTest, TheSameBytesAgainLeaveTheFileAlone) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  auto inode = [&](const char* name) {
+    struct stat st {};
+    return ::lstat((d.path / name).c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  ASSERT_TRUE(f.write("antiqueData", "{\"a\":1}"));
+  const auto first = inode("antiqueData");
+  ASSERT_TRUE(f.write("antiqueData", "{\"a\":1}"));
+  EXPECT_EQ(inode("antiqueData"), first) << "rewritten";
+  for (const char* other : {"{\"a\":2}", "{\"a\":1} ", "{\"a\":", ""}) {
+    const auto before = inode("antiqueData");
+    ASSERT_TRUE(f.write("antiqueData", other));
+    EXPECT_NE(inode("antiqueData"), before) << "not replaced by \"" << other << "\"";
+    EXPECT_EQ(f.read("antiqueData"), other);
+  }
+
+  std::ofstream(d.path / "shared", std::ios::binary) << "{}";
+  fs::permissions(d.path / "shared", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(f.write("shared", "{}"));
+  EXPECT_EQ(fs::status(d.path / "shared").permissions() & fs::perms::group_all, fs::perms::none);
+
+  std::ofstream(d.path / "target", std::ios::binary) << "{}";
+  fs::permissions(d.path / "target", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("target", d.path / "gameSelect");
+  ASSERT_TRUE(f.write("gameSelect", "{}"));
+  EXPECT_FALSE(fs::is_symlink(d.path / "gameSelect"));
+  EXPECT_EQ(names(d.path), (std::vector<std::string>{"antiqueData", "gameSelect", "shared", "target"}));
+}
+
 // Only a regular file of at most 1 MB is read: a pipe would hang the start,
 // a device never ends, a huge file eats memory.
 TEST(DiskFilesTest, ReadsOnlyRegularFilesUpToTheCap) {

@@ -37,9 +37,18 @@ class SdlAudio : public eng::Audio {
 
   bool open() const { return open_; }
 
+  // The device runs only while a channel plays: settle() pauses it once every
+  // channel is done (a play resumes it). The main loop calls it after events;
+  // a channel that ends while the loop sleeps wakes it with an event.
+  void settle();
+  bool paused() const { return paused_; }
+
  private:
+  void resume();
   std::string root_;
   bool open_ = false;
+  unsigned device_ = 0;  // the mixer's device (0: unknown, never paused)
+  bool paused_ = false;
   bool ownsSubsystem_ = false;
   std::vector<Mix_Chunk*> chunks_;
   std::map<std::string, int> ids_;

@@ -11,6 +11,7 @@ struct Options {
   bool headless = false;
   bool help = false;
   std::string documents, script, platform = "Linux", assets;
+  std::string play;  // a script played in the window
   std::optional<uint32_t> seed;
   int scale = 0;  // headless pictures: pixels per content unit
 };

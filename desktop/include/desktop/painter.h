@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -30,9 +32,15 @@ bool pictureExists(const std::string& root, const std::string& file);
 // A picture file as the painter reads it: null (and one line on stderr) when it cannot be.
 SDL_Surface* loadPicture(const std::string& root, const std::string& file);
 
+// Whether the painter takes its shortcuts: leaving out what cannot show and
+// drawing the rest as cheaply as gives the same pixels. Off, it draws every
+// object as it stands, blended and smoothed: the picture the shortcuts are
+// held to (TOVALUNE_SHOT_CHECK, docs/driver.md).
+enum class Shortcuts { On, Off };
+
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, std::string assetRoot);
+  Painter(SDL_Renderer* renderer, std::string assetRoot, Shortcuts shortcuts = Shortcuts::On);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -53,6 +61,33 @@ class Painter {
   // What a click at content (x, y) inside the view asks of its page.
   PageClick clickPage(const eng::Web& view, float x, float y);
 
+  // What the last draw did: quads drawn (of them blended, and smoothed
+  // textures), and objects or quads left out as hidden or drawing nothing.
+  struct Counts {
+    int drawn = 0, blended = 0, smoothed = 0, leftOut = 0;
+  };
+  const Counts& counts() const { return counts_; }
+
+  // Decoded pictures stay while they are drawn; past this many bytes of them
+  // the least recently drawn are let go after a frame (never one it drew),
+  // to be decoded again when next shown.
+  static constexpr size_t kTextureBudget = size_t{16} << 20;
+  void setTextureBudget(size_t bytes) { budget_ = bytes; }
+  size_t pictureBytes() const { return pictureBytes_; }
+
+  // What one drawn quad shows, for the benchmarks' bare program: a picture
+  // file, a rectangle, a text or a web view's page, with its corners in
+  // pixels and its colour.
+  struct Drawn {
+    enum class Kind { Picture, Rect, Text, Page } kind = Kind::Rect;
+    std::string what{};                  // the picture's file, the text, the page's address
+    int px = 0, wrapPx = 0, skipPx = 0;  // texts
+    SDL_Surface* surface = nullptr;      // pages
+    float x[4]{}, y[4]{};
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+  };
+  std::function<void(const Drawn&)> onDraw;
+
   // Picture files that could not be loaded (each logged once).
   const std::set<std::string>& missing() const { return missing_; }
 
@@ -60,6 +95,12 @@ class Painter {
   struct Tex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    bool opaque = false;  // every pixel at full alpha
+    bool clear = false;   // every pixel at alpha 0: it draws nothing
+    // As set on the texture now; smooth is the filter it was made with.
+    int blend = 0, scale = 0, smooth = 0;
+    size_t bytes = 0;
+    uint64_t drawnIn = 0;  // the frame that last drew it
   };
   struct TextKey {
     std::string text;
@@ -86,17 +127,43 @@ class Painter {
   void drawWebViews(const eng::Engine& e, const eng::Transform& t);
   void drawModal(const eng::AlertRequest& a, const eng::Transform& t);
   void quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
-            SDL_Texture* tex = nullptr);
+            Tex* tex = nullptr, const Drawn* what = nullptr);
+  void releaseOverBudget();
+  Tex makeTexture(SDL_Surface* s);
+
+  // The shortcuts (each a no-op while they are off).
+  // The topmost object that hides everything drawn before it: opaque over the
+  // whole clip at full alpha. Null when there is none.
+  const eng::DisplayObject* topCover(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& parent,
+                                     float parentAlpha);
+  bool coversClip(const eng::Engine& e, const eng::DisplayObject& o, const eng::Transform& t, float alpha);
+  // Whether a quad with these corners (pixels) and colour can leave a mark.
+  bool drawsNothing(const float (&px)[4], const float (&py)[4], int alphaByte, const Tex* tex) const;
+  // Blends only what can show what lies below it.
+  void chooseBlend(Tex* tex, int alphaByte);
+  // Nearest-neighbour filtering where every texel lands on one pixel.
+  void chooseFilter(Tex& tex, const eng::Transform& t, float left, float top, float w, float h);
+  // The picture an image or button shows now, loaded (null when missing).
+  Tex* shownPicture(const eng::Engine& e, const eng::DisplayObject& o, std::string* file = nullptr);
   void frame(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha);
 
-  const Tex* picture(const std::string& file);  // null when missing
+  Tex* picture(const std::string& file);  // null when missing
   bool pictureExists(const std::string& file);
-  const Tex* textTexture(const std::string& text, int px, int wrapPx, int skipPx = 0);
+  Tex* textTexture(const std::string& text, int px, int wrapPx, int skipPx = 0);
   // Height in content units of the text wrapped at wrapWidth, at the given scale.
   float textHeight(const std::string& text, float fontSize, float wrapWidth, float scale);
 
   SDL_Renderer* r_;
   std::string root_;
+  Shortcuts shortcuts_;
+  float clipL_ = 0, clipT_ = 0, clipR_ = 0, clipB_ = 0;  // the letterbox, pixels, while drawing
+  const eng::DisplayObject* cover_ = nullptr;  // this frame's top cover
+  bool beforeCover_ = false;                   // still drawing what it hides
+  int drawBlend_ = -1;                         // the renderer's blend for plain quads
+  Counts counts_;
+  size_t budget_ = kTextureBudget;
+  size_t pictureBytes_ = 0;
+  uint64_t frameNo_ = 0;
   Fonts fonts_;
   std::unordered_map<std::string, Tex> pictures_;
   std::set<std::string> missing_;
@@ -117,18 +184,23 @@ class Painter {
     std::string url;
     float w = 0, h = 0, scale = 0;
     std::unique_ptr<WebPage> page;
-    SDL_Texture* tex = nullptr;
+    Tex tex;
   };
   std::map<const eng::WebView*, PageEntry> pages_;
   PageEntry* pageEntry(const eng::Web& view);
   void dropPage(PageEntry& p);
 };
 
+// A PNG file of RGBA pixels (rows pitch bytes apart), packed for speed: the
+// shots of a headless run are written far more often than they are kept.
+// Empty when it cannot be made.
+std::string encodePng(const uint8_t* rgba, int w, int h, size_t pitch);
+
 // Renders headless: a software renderer over an offscreen surface of
 // 480 x 320 content units at the given scale, written out as PNG.
 class Offscreen {
  public:
-  Offscreen(std::string assetRoot, int scale = 1);
+  Offscreen(std::string assetRoot, int scale = 1, Shortcuts shortcuts = Shortcuts::On);
   ~Offscreen();
   Offscreen(const Offscreen&) = delete;
   Offscreen& operator=(const Offscreen&) = delete;
@@ -148,5 +220,14 @@ class Offscreen {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
 };
+
+// Where two pictures of the same size part: how many pixels differ, and the
+// first of them (row by row) with its colour in each. Nothing when they match.
+struct PixelDifference {
+  size_t count = 0;
+  int x = 0, y = 0;
+  uint32_t got = 0, want = 0;  // 0xRRGGBBAA
+};
+std::optional<PixelDifference> comparePixels(const Offscreen& got, const Offscreen& want);
 
 }  // namespace desktop

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/letterbox.h"
 #include "desktop/painter.h"
 #include "desktop/platform.h"
+#include "engine/driver.h"
 #include "engine/engine.h"
 
 struct SDL_Window;
@@ -17,6 +21,8 @@ struct SDL_Renderer;
 union SDL_Event;
 
 namespace desktop {
+
+class SdlAudio;
 
 inline constexpr int kDefaultWindowW = 960, kDefaultWindowH = 640;
 
@@ -41,6 +47,16 @@ class GameWindow {
   bool step(int maxWaitMs = -1);
   void handle(const SDL_Event& ev);
 
+  // Plays a driver script in the window (for benchmarks and demonstrations):
+  // its waits in real time on the game's clock, every other line as the
+  // driver plays it headless. A failing line ends the app with its message
+  // and a failure status.
+  void play(std::istream& script);
+  int exitStatus() const { return status_; }
+
+  // The sounds, paused by the loop whenever no channel plays (may be null).
+  SdlAudio* audio = nullptr;
+
   // Called once, right after the first frame is presented.
   std::function<void()> onFirstPresent;
   const Letterbox& letterbox() const { return lb_; }
@@ -53,6 +69,11 @@ class GameWindow {
   void pointerMove(float px, float py);
   void pointerUp(float px, float py);
   void draw();
+  void playDue();
+  bool answerAlert(const std::string& line);
+  // TOVALUNE_DRAW_LOG: every quad drawn, each frame's present time and each
+  // tap, for the benchmarks' bare program to draw the same (bench/desktop).
+  void openDrawLog(const char* file);
 
   eng::Engine& e_;
   SdlAlerts* alerts_;
@@ -72,6 +93,15 @@ class GameWindow {
   int64_t fingerId_ = 0;
   uint64_t lastMs_ = 0;
   eng::Ticks fedUnits_ = 0;
+  std::unique_ptr<eng::Driver> driver_;  // playing a script
+  std::vector<std::string> script_;
+  size_t nextLine_ = 0;
+  double waitUntilMs_ = 0;
+  int status_ = 0;
+  struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, CloseFile> drawLog_;
 };
 
 }  // namespace desktop

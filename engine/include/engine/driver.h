@@ -42,6 +42,9 @@ class Driver {
 
   // Set by the front end; while unset, `shot` fails with a clear message.
   std::function<bool(const std::string& file, std::string& error)> shot;
+  // Set by a front end whose clock runs on its own (the window): `wait`
+  // hands it the time instead of advancing the clock.
+  std::function<void(int ms)> waitFor;
 
   // A `quit` ran: the app has ended and the rest of the script is not run.
   bool quitted() const { return quitted_; }

@@ -30,7 +30,9 @@ struct SceneParams {
 
 class View {
  public:
-  virtual ~View() = default;
+  // Out of line: a view's file need not build the code that frees its
+  // parameters' table.
+  virtual ~View();
   Obj group;         // the view's own display group, in the scene layer
   std::string name;  // the registered name
   SceneParams params;

@@ -145,8 +145,10 @@ class Files {
 };
 
 // Files on disk in one folder, written atomically (a temporary file made
-// exclusively under a fresh name, fsync, rename, fsync of the folder). Names
-// are plain file names: no folders, no "..".
+// exclusively under a fresh name, fsync, rename, fsync of the folder), unless
+// the file already holds those very bytes (a regular file of the player's
+// alone): then it is left as it is. Names are plain file names: no folders,
+// no "..".
 class DiskFiles : public Files {
  public:
   explicit DiskFiles(std::string dir);
