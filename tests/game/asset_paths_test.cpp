@@ -108,46 +108,6 @@ const std::vector<Family>& families() {
   return all;
 }
 
-// Stages whose views are stand-ins for now: the pictures their code already
-// names may be missing from the tree. Take a folder off once its stage is built.
-const std::vector<std::string> kStagesNotBuiltYet = {};
-
-// Pictures drawn ahead of the views that will show them: built, but named by no
-// code yet. The list only shrinks: a view that names one takes its line off.
-struct Waiting {
-  std::string path;
-  std::string where;  // "pictures_waiting_for_views.txt:12"
-};
-
-const std::vector<Waiting>& waitingPictures() {
-  static const std::vector<Waiting> all = [] {
-    std::vector<Waiting> out;
-    const char* name = "pictures_waiting_for_views.txt";
-    std::istringstream in(slurp(sourceDir() / "tests" / "game" / name));
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-      if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-      while (!line.empty() && std::isspace(uint8_t(line.back()))) line.pop_back();
-      while (!line.empty() && std::isspace(uint8_t(line.front()))) line.erase(0, 1);
-      if (!line.empty()) out.push_back({line, std::string(name) + ":" + std::to_string(n)});
-    }
-    return out;
-  }();
-  return all;
-}
-
-bool isWaiting(const std::string& path) {
-  for (const auto& w : waitingPictures())
-    if (w.path == path) return true;
-  return false;
-}
-
-bool inStageNotBuiltYet(const std::string& path) {
-  for (const auto& p : kStagesNotBuiltYet)
-    if (path.starts_with(p)) return true;
-  return false;
-}
-
 // Every asset path the code names, with the places naming it.
 std::map<std::string, std::vector<std::string>> namedPaths() {
   std::map<std::string, std::vector<std::string>> out;
@@ -209,18 +169,13 @@ TEST(AssetPaths, EveryFamilyIsStillBuiltFromItsPieces) {
 
 TEST(AssetPaths, EveryPathTheCodeNamesIsBuilt) {
   REQUIRE_BUILT_ASSETS();
-  std::vector<std::string> missing, tolerated;
+  std::vector<std::string> missing;
   for (const auto& [path, where] : namedPaths()) {
     std::vector<std::string> files = {path};
     if (path.starts_with("img/")) files.push_back(at2x(path));
-    for (const auto& f : files) {
-      if (fs::exists(assetDir() / f)) continue;
-      (inStageNotBuiltYet(f) ? tolerated : missing).push_back(f + "  (" + where.front() + ")");
-    }
+    for (const auto& f : files)
+      if (!fs::exists(assetDir() / f)) missing.push_back(f + "  (" + where.front() + ")");
   }
-  if (!tolerated.empty())
-    std::cout << "[ note ] " << tolerated.size() << " files of stages not built yet are missing:" << listing(tolerated)
-              << "\n";
   EXPECT_TRUE(missing.empty()) << missing.size() << " files the code names are not in " << assetDir()
                                << listing(missing);
 }
@@ -233,35 +188,10 @@ TEST(AssetPaths, EveryBuiltPictureIsUsed) {
     std::string rel = "img/" + fs::relative(e.path(), assetDir() / "img").generic_string();
     if (!e.is_regular_file() || !(rel.ends_with(".png") || rel.ends_with(".jpg"))) continue;
     if (const auto two = rel.rfind("@2x."); two != std::string::npos) rel.erase(two, 3);
-    if (!named.count(rel) && !isWaiting(rel)) unused.insert(rel);
+    if (!named.count(rel)) unused.insert(rel);
   }
   EXPECT_TRUE(unused.empty()) << unused.size() << " built pictures that no code names:"
                               << listing({unused.begin(), unused.end()});
-}
-
-// The waiting list holds built pictures only, each once, and none that the code
-// names already (that one has found its view: take it off the list).
-TEST(AssetPaths, PicturesWaitingForTheirViewsAreListedOnceAndNotNamedYet) {
-  ASSERT_FALSE(waitingPictures().empty()) << "no waiting list under " << sourceDir() / "tests" / "game";
-  const auto named = namedPaths();
-  std::set<std::string> seen;
-  std::vector<std::string> wrong;
-  for (const auto& w : waitingPictures()) {
-    if (!w.path.starts_with("img/") || !isAssetPath(w.path)) wrong.push_back(w.path + "  (" + w.where + "): not a picture path");
-    if (!seen.insert(w.path).second) wrong.push_back(w.path + "  (" + w.where + "): listed twice");
-    if (const auto it = named.find(w.path); it != named.end())
-      wrong.push_back(w.path + "  (" + w.where + "): named at " + it->second.front() + ", take it off the list");
-  }
-  EXPECT_TRUE(wrong.empty()) << "pictures waiting for their views:" << listing(wrong);
-}
-
-TEST(AssetPaths, PicturesWaitingForTheirViewsAreInTheTree) {
-  REQUIRE_BUILT_ASSETS();
-  std::vector<std::string> missing;
-  for (const auto& w : waitingPictures())
-    for (const auto& f : {w.path, at2x(w.path)})
-      if (!fs::exists(assetDir() / f)) missing.push_back(f + "  (" + w.where + ")");
-  EXPECT_TRUE(missing.empty()) << missing.size() << " waiting pictures are not in " << assetDir() << listing(missing);
 }
 
 }  // namespace
