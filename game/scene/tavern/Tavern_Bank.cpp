@@ -14,7 +14,9 @@ using stage::Box;
 
 // The refusing lever's two lines, the first pushed right by 21 blanks.
 std::string leverRefuses() {
-  return std::string(21, ' ') + "開かない・・・\nレバーが噛み合っていないようだ・・・";
+  std::string text(21, ' ');
+  text.append("開かない・・・\nレバーが噛み合っていないようだ・・・");
+  return text;
 }
 
 class Tavern_Bank : public TavernView {
