@@ -46,14 +46,7 @@ TEST(AntiqueViewer, PlainPagesShowTheirPicture) {
   for (const Page& p : pages) {
     SCOPED_TRACE(p.slot);
     s.openPage(p.slot);
-    eng::Obj pic = s.obj("item");
-    ASSERT_TRUE(pic);
-    EXPECT_EQ(pic->path, p.img);
-    EXPECT_FLOAT_EQ(pic->width, p.w);
-    EXPECT_FLOAT_EQ(pic->height, p.h);
-    EXPECT_FLOAT_EQ(pic->x, 240);
-    EXPECT_FLOAT_EQ(pic->y, 140);
-    EXPECT_EQ(s.byPath("img/back_003.png")->parent(), G().pickUpImgGroup.get());
+    s.pageShows(p.img, p.w, p.h);
   }
   // The water brush and the winding key, with their own records.
   Shop w(shopRecord({{"item", {1, 0, 0, 0, 0, 0, 1, 0, 0}}}));

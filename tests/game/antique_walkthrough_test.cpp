@@ -23,34 +23,9 @@ enum Slot : int {
   kSmallKey,
 };
 
-class Walkthrough {
+class Walkthrough : public stagetest::Walkthrough<Shop> {
  public:
-  Shop s{Shop::EmptyFolder{}};
-  gametest::GameHarness& h = s.h;
-
-  // Taps a zone `times` times.
-  void tap(const std::string& zone, int times = 1) {
-    for (int i = 0; i < times; ++i) ASSERT_TRUE(h.tapName(zone)) << zone;
-  }
-  // A pickup's close-up, looked at and dismissed (by a tap of its own, not a second tap).
-  void dismissCloseUp() {
-    h.advance(400);
-    ASSERT_TRUE(h.tapName("closeUp"));
-  }
-  // The saved record holds these values.
-  void savedHas(std::initializer_list<std::pair<const char*, eng::Json>> fields) {
-    const eng::Json saved = s.saved();
-    for (const auto& [k, v] : fields) EXPECT_EQ(saved[k], v) << k;
-  }
-  void slotsAre(std::initializer_list<std::pair<int, int>> slots) {
-    const eng::Json saved = s.saved();
-    for (const auto& [slot, v] : slots) EXPECT_EQ(saved["item"][slot - 1], v) << "slot " << slot;
-  }
-  // Uses the panel's item on a zone.
-  void use(int slot, const std::string& zone) {
-    s.select(slot);
-    tap(zone);
-  }
+  Walkthrough() : stagetest::Walkthrough<Shop>(Shop::EmptyFolder{}) {}
 };
 
 TEST(AntiqueWalkthrough, ANewPlayerEscapesTheShop) {

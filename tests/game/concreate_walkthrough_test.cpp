@@ -16,23 +16,10 @@ using namespace game::concreate;  // item slots
 
 namespace {
 
-class Walkthrough {
+class Walkthrough : public stagetest::Walkthrough<Building> {
  public:
-  Building s{Building::EmptyFolder{}};
-  gametest::GameHarness& h = s.h;
+  Walkthrough() : stagetest::Walkthrough<Building>(Building::EmptyFolder{}) {}
 
-  void tap(const std::string& zone, int times = 1) {
-    for (int i = 0; i < times; ++i) ASSERT_TRUE(h.tapName(zone)) << zone;
-  }
-  // A pickup's close-up, looked at and dismissed (by a tap of its own, not a second tap).
-  void dismissCloseUp() {
-    h.advance(400);
-    ASSERT_TRUE(h.tapName("closeUp"));
-  }
-  void use(int slot, const std::string& zone) {
-    s.select(slot);
-    tap(zone);
-  }
   // An item page: open it, work its zones, close it.
   void onPage(int slot, std::initializer_list<const char*> zones) {
     s.openPage(slot);
@@ -41,14 +28,6 @@ class Walkthrough {
   void closePage() {
     h.advance(400);
     tap("pageClose");
-  }
-  void savedHas(std::initializer_list<std::pair<const char*, eng::Json>> fields) {
-    const eng::Json saved = s.saved();
-    for (const auto& [k, v] : fields) EXPECT_EQ(saved[k], v) << k;
-  }
-  void slotsAre(std::initializer_list<std::pair<int, int>> slots) {
-    const eng::Json saved = s.saved();
-    for (const auto& [slot, v] : slots) EXPECT_EQ(saved["item"][slot - 1], v) << "slot " << slot;
   }
   // Up the ladder from the hub or the left wall.
   void climb() {

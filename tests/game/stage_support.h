@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -147,6 +148,17 @@ class Play {
     ASSERT_TRUE(game::G().pickUpImgGroup);
     heard();
   }
+  // The open page shows `img` at `w` x `ht`, centred at 240, 140, in the viewer's group.
+  void pageShows(const std::string& img, float w, float ht) {
+    eng::Obj pic = obj("item");
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->path, img);
+    EXPECT_FLOAT_EQ(pic->width, w);
+    EXPECT_FLOAT_EQ(pic->height, ht);
+    EXPECT_FLOAT_EQ(pic->x, 240);
+    EXPECT_FLOAT_EQ(pic->y, 140);
+    EXPECT_EQ(byPath("img/back_003.png")->parent(), game::G().pickUpImgGroup.get());
+  }
 
  private:
   StageNames names_;
@@ -164,5 +176,40 @@ inline gametest::HarnessOptions savedGame(const std::string& gameSelect, const s
   o.files[file] = record.dump();
   return o;
 }
+
+// The steps every whole-stage walkthrough takes, on its stage's fixture.
+template <class Stage>
+class Walkthrough {
+ public:
+  template <class... Args>
+  explicit Walkthrough(Args&&... args) : s(std::forward<Args>(args)...) {}
+
+  Stage s;
+  gametest::GameHarness& h = s.h;
+
+  // Taps a zone `times` times.
+  void tap(const std::string& zone, int times = 1) {
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(h.tapName(zone)) << zone;
+  }
+  // A pickup's close-up, looked at and dismissed (by a tap of its own, not a second tap).
+  void dismissCloseUp() {
+    h.advance(400);
+    ASSERT_TRUE(h.tapName("closeUp"));
+  }
+  // Uses the panel's item on a zone.
+  void use(int slot, const std::string& zone) {
+    s.select(slot);
+    tap(zone);
+  }
+  // The saved record holds these values.
+  void savedHas(std::initializer_list<std::pair<const char*, eng::Json>> fields) {
+    const eng::Json saved = s.saved();
+    for (const auto& [k, v] : fields) EXPECT_EQ(saved[k], v) << k;
+  }
+  void slotsAre(std::initializer_list<std::pair<int, int>> slots) {
+    const eng::Json saved = s.saved();
+    for (const auto& [slot, v] : slots) EXPECT_EQ(saved["item"][slot - 1], v) << "slot " << slot;
+  }
+};
 
 }  // namespace stagetest

@@ -40,14 +40,7 @@ TEST(TavernViewer, PlainPagesShowTheirPicture) {
     SCOPED_TRACE(p.slot);
     s.openPage(p.slot);
     EXPECT_EQ(game::stage::openPageSlot(), p.slot);
-    eng::Obj pic = s.obj("item");
-    ASSERT_TRUE(pic);
-    EXPECT_EQ(pic->path, p.img);
-    EXPECT_FLOAT_EQ(pic->width, p.w);
-    EXPECT_FLOAT_EQ(pic->height, p.h);
-    EXPECT_FLOAT_EQ(pic->x, 240);
-    EXPECT_FLOAT_EQ(pic->y, 140);
-    EXPECT_EQ(s.byPath("img/back_003.png")->parent(), G().pickUpImgGroup.get());
+    s.pageShows(p.img, p.w, p.h);
   };
   const Page pages[] = {
       {kScrewdriver, "img/tavern/item_driver_b.png", 200, 200},

@@ -16,39 +16,19 @@ using game::G;
 
 namespace {
 
-class Walkthrough {
+class Walkthrough : public stagetest::Walkthrough<Tavern> {
  public:
   // The light in the hatch decides by its mask picture where a touch lands,
   // so the pictures are the built ones.
-  Tavern s{Tavern::EmptyFolder{}, Tavern::AssetsAt{assettree::assetDir().string()}};
-  gametest::GameHarness& h = s.h;
+  Walkthrough()
+      : stagetest::Walkthrough<Tavern>(Tavern::EmptyFolder{}, Tavern::AssetsAt{assettree::assetDir().string()}) {}
 
-  void tap(const std::string& zone, int times = 1) {
-    for (int i = 0; i < times; ++i) ASSERT_TRUE(h.tapName(zone)) << zone;
-  }
-  // A pickup's close-up, looked at and dismissed by a tap of its own.
-  void dismissCloseUp() {
-    h.advance(400);
-    ASSERT_TRUE(h.tapName("closeUp"));
-  }
+
   void take(const std::string& zone) {
     tap(zone);
     dismissCloseUp();
   }
-  void use(int slot, const std::string& zone) {
-    s.select(slot);
-    tap(zone);
-  }
   void at(const std::string& name) { ASSERT_EQ(h.currentName(), view(name)); }
-  // The saved record holds these values.
-  void savedHas(std::initializer_list<std::pair<const char*, eng::Json>> fields) {
-    const eng::Json saved = s.saved();
-    for (const auto& [k, v] : fields) EXPECT_EQ(saved[k], v) << k;
-  }
-  void slotsAre(std::initializer_list<std::pair<int, int>> slots) {
-    const eng::Json saved = s.saved();
-    for (const auto& [slot, v] : slots) EXPECT_EQ(saved["item"][slot - 1], v) << "slot " << slot;
-  }
   void closePage() { tap("pageClose"); }
 
   // The title of a first launch: the tavern chosen, in without a question.
