@@ -173,6 +173,11 @@ bool DiskFiles::temporaryName(const std::string& entry) {
   return std::all_of(tail.begin() + 1, tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
+bool DiskFiles::temporaryOf(const std::string& entry, const std::string& name) {
+  return validName(name) && entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+         entry.rfind(".tmp") == name.size() && temporaryName(entry);
+}
+
 std::optional<std::string> DiskFiles::read(const std::string& name) {
   if (!validName(name)) return std::nullopt;
   const std::string path = dir_ + "/" + name;
@@ -319,13 +324,87 @@ bool DiskFiles::moveAside(const std::string& name, const std::string& to) {
   return true;
 }
 
-void DiskFiles::clearTemporaries() {
+namespace {
+// A copy of a regular file's bytes, made exclusively under `to`.
+bool copyBytes(const std::string& from, const std::string& to) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (in < 0) return false;
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    errno = EISDIR;
+    return false;
+  }
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (out < 0) {
+    const int err = errno;
+    ::close(in);
+    errno = err;
+    return false;
+  }
+  bool ok = true;
+  char buf[16384];
+  for (;;) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    if (!writeAll(out, std::string(buf, static_cast<size_t>(n)))) {
+      ok = false;
+      break;
+    }
+  }
+  int err = ok ? 0 : errno;
+  if (ok && ::fsync(out) != 0) ok = false, err = errno;
+  ::close(in);
+  if (::close(out) != 0 && ok) ok = false, err = errno;
+  if (!ok) {
+    ::unlink(to.c_str());
+    errno = err;
+  }
+  return ok;
+}
+}  // namespace
+
+bool DiskFiles::keepCopy(const std::string& name, const std::string& to) {
+  if (!validName(name) || !validName(to)) return false;
+  const std::string from = dir_ + "/" + name, dest = dir_ + "/" + to;
+  // A second link costs no room on a full disk; where links cannot be made,
+  // the bytes are copied. A link itself is linked, never followed.
+  bool ok = ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, dest.c_str(), 0) == 0;
+  if (!ok && errno != EEXIST && errno != ENOENT) ok = copyBytes(from, dest);
+  if (ok) syncFolder(dir_);
+  return ok;
+}
+
+bool DiskFiles::remove(const std::string& name) {
+  if (!validName(name)) {
+    warn() << "files: refused to remove \"" << printable(name) << "\"";
+    return false;
+  }
+  const std::string path = dir_ + "/" + name;
+  struct stat st {};
+  const bool gone = ::lstat(path.c_str(), &st) == 0 &&
+                    (S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) == 0 : ::unlink(path.c_str()) == 0);
+  if (!gone) {
+    warn() << "files: cannot remove " << path << ": " << std::strerror(errno);
+    return false;
+  }
+  syncFolder(dir_);
+  return true;
+}
+
+void DiskFiles::clearTemporaries(const std::vector<std::string>& names) {
   DIR* d = ::opendir(dir_.c_str());
   if (!d) return;
   std::vector<std::string> stale;
   while (const dirent* e = ::readdir(d)) {
     const std::string entry = e->d_name;
-    if (temporaryName(entry)) stale.push_back(entry);
+    for (const std::string& name : names)
+      if (temporaryOf(entry, name)) {
+        stale.push_back(entry);
+        break;
+      }
   }
   ::closedir(d);
   for (const auto& entry : stale) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,8 +141,26 @@ class Files {
   // Renames whatever stands under `name` to `to`, replacing an older `to`;
   // false, with one line on stderr, when it cannot.
   virtual bool moveAside(const std::string& name, const std::string& to) = 0;
-  // Removes what writes cut short (a crash, a kill) left behind.
-  virtual void clearTemporaries() {}
+  // Keeps what stands under `name` also under `to`, which must be free,
+  // leaving `name` as it is (a second link to it, or a copy of its bytes);
+  // false for a folder or when no copy can be made, saying nothing: the
+  // caller has other ways.
+  virtual bool keepCopy(const std::string& name, const std::string& to) = 0;
+  // Removes a file, a link or a pipe, or an empty folder; false, with one
+  // line on stderr, when it cannot.
+  virtual bool remove(const std::string& name) = 0;
+  // Removes what writes of these files cut short (a crash, a kill) left
+  // behind; the temporaries of any other name are not ours.
+  virtual void clearTemporaries(const std::vector<std::string>& names) { (void)names; }
+
+  // What the game holds in memory in place of a file for the rest of the run:
+  // a record it could not write, or one that must not replace the file that
+  // stands (`keepFile`). The save store reads these before the files.
+  struct Held {
+    std::string content;
+    bool keepFile = false;
+  };
+  std::map<std::string, Held> held;
 };
 
 // Files on disk in one folder, written atomically (a temporary file made
@@ -152,18 +171,22 @@ class Files {
 class DiskFiles : public Files {
  public:
   explicit DiskFiles(std::string dir);
-  // $XDG_DATA_HOME/app (else ~/.local/share/app), made if missing; empty if
-  // neither variable is set or the folder cannot be made.
+  // $XDG_DATA_HOME/app (else ~/.local/share/app: an empty or relative
+  // XDG_DATA_HOME counts as unset), made if missing; empty if neither gives
+  // an absolute folder or the folder cannot be made.
   static std::string defaultDir(const std::string& app);
   static bool validName(const std::string& name);
   // Whether a folder entry is a temporary of an unfinished write
-  // ("NAME.tmp.XXXXXX", or the older "NAME.tmp").
+  // ("NAME.tmp.XXXXXX", or the older "NAME.tmp"), of any name or of `name`.
   static bool temporaryName(const std::string& entry);
+  static bool temporaryOf(const std::string& entry, const std::string& name);
   std::optional<std::string> read(const std::string& name) override;
   bool write(const std::string& name, const std::string& content) override;
   bool exists(const std::string& name) override;
   bool moveAside(const std::string& name, const std::string& to) override;
-  void clearTemporaries() override;
+  bool keepCopy(const std::string& name, const std::string& to) override;
+  bool remove(const std::string& name) override;
+  void clearTemporaries(const std::vector<std::string>& names) override;
   const std::string& dir() const { return dir_; }
   // Test hook: stop a write just before its rename, as a crash would.
   bool crashBeforeRename = false;
