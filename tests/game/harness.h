@@ -25,6 +25,10 @@ class CountingFiles : public eng::Files {
   bool write(const std::string& name, const std::string& content) override {
     writes.push_back(name);
     if (onWrite) onWrite(name, content);
+    if (diskFull) {
+      eng::warn() << "files: cannot write " << name << ": No space left on device";
+      return false;
+    }
     return inner_->write(name, content);
   }
   bool exists(const std::string& name) override { return inner_->exists(name); }
@@ -43,6 +47,8 @@ class CountingFiles : public eng::Files {
   eng::Files& inner() { return *inner_; }
   std::vector<std::string> writes;  // names, in order, failed ones included
   std::vector<std::string> moved;   // names moved or copied aside, in order (failed ones not)
+  // A full disk: every write fails (with its line), links and renames still work.
+  bool diskFull = false;
   // Hears every write (name, content) before it goes to the files.
   std::function<void(const std::string&, const std::string&)> onWrite;
 
@@ -57,6 +63,8 @@ struct HarnessOptions {
   bool onDisk = false;
   // With onDisk: this folder instead of a fresh one (left in place afterwards).
   std::string dir{};
+  // Writes fail from the start, as on a full disk (files().diskFull).
+  bool diskFull = false;
   // Run registerModules() and startUp() in the constructor; off, call start().
   bool start = true;
   std::string platformName = "Linux";

@@ -166,7 +166,9 @@ class Play {
 };
 
 // Save files of a launch after an earlier one: the title's record and the
-// stage record given, the defaults for the other stages.
+// stage record given, the defaults for the other stages. The record is one
+// that an earlier play left: an item its fields have taken and that no field
+// places elsewhere is in the panel (data/recordMeaning.h).
 inline gametest::HarnessOptions savedGame(const std::string& gameSelect, const std::string& file,
                                           const eng::Json& record) {
   gametest::HarnessOptions o;
@@ -174,7 +176,9 @@ inline gametest::HarnessOptions savedGame(const std::string& gameSelect, const s
              {"gameSelect", gameSelect},
              {"antiqueData", game::initSaveDataT::antiqueDefaults().dump()},
              {"tavernData", game::initSaveDataT::tavernDefaults().dump()}};
-  o.files[file] = record.dump();
+  eng::Json played = record;
+  game::repairMeaning(file, played);
+  o.files[file] = played.dump();
   return o;
 }
 

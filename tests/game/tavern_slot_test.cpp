@@ -444,8 +444,10 @@ TEST(HandleBase, MovesBetweenItsStatesAsThePlayerWorksIt) {
     SCOPED_TRACE(c.what);
     // The handle was taken once before, unless the case takes it off the machine first.
     const int hajime = c.handle == 0 ? 0 : 1;
+    // A handle in the bank lock is screwed in there.
     HandleBase b(machineRecord({{"slot_neji", c.neji},
                                 {"item_handle", c.handle},
+                                {"bank_key", c.handle == 2 ? 1 : 0},
                                 {"item_handle_hajime", hajime},
                                 {"item", carrying({{kScrewdriver, 1}, {kHandle, c.slot5}})}}));
     Heard heard;
