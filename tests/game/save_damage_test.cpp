@@ -341,6 +341,11 @@ const ItemDamage kItemDamages[] = {
     {"1e15", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "1e15")); }},
     {"minus one", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "-1")); }},
     {"lists", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "[1]")); }},
+    {"tables", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "{}")); }},
+    {"booleans", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "true")); }},
+    {"threes", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "3")); }},  // beyond every slot
+    {"null", [](const Json& r) { return withItemText(r, "null"); }},
+    {"a number", [](const Json& r) { return withItemText(r, "1"); }},
     {"not a list", [](const Json& r) { return withItemText(r, "{\"1\":1}"); }},
     {"a text", [](const Json& r) { return withItemText(r, "\"1,1,1\""); }},
     {"missing",
@@ -392,7 +397,7 @@ TEST(SaveDamage, ADamagedItemListIsBuiltAgainFromTheFlags) {
       EXPECT_EQ(gametest::slurp((fs::path(h.saveDir()) / (std::string(p.file) + ".damaged")).string()), damaged);
     }
   }
-  EXPECT_EQ(ran, 3 * 13);
+  EXPECT_EQ(ran, 3 * 18);
 }
 
 // The repaired record plays: through the title's door the panel holds every
