@@ -11,6 +11,7 @@
 
 #include "data/recordMeaning.h"
 #include "data/stageRecord.h"
+#include "save_support.h"
 #include "harness.h"
 #include "main.h"
 #include "stage_support.h"
@@ -25,14 +26,7 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kFiles = {"isFirstAccess", "gameSelect", "antiqueData", "tavernData",
                                          "concreateData"};
 
-Json stage(const std::string& file, std::initializer_list<std::pair<const char*, Json>> fields,
-           std::initializer_list<std::pair<int, int>> slots = {}) {
-  Json r = *game::stageDefaults(file);
-  r["game_joutai"] = 1;
-  for (const auto& [k, v] : fields) r[k] = v;
-  for (const auto& [s, v] : slots) r["item"][static_cast<size_t>(s - 1)] = v;
-  return r;
-}
+using savetest::inProgress;
 
 // Every file of a launch: the defaults, `gameSelect` choosing `game`, and these.
 std::map<std::string, std::string> launchFiles(int game, std::map<std::string, std::string> given) {
@@ -62,16 +56,16 @@ TEST(SaveRepair, AStepWrittenHalfIsFinishedAtLaunch) {
   };
   const Case cases[] = {
       {"the weighted string cut, the string and weight 2 not yet back", "concreateData",
-       stage("concreateData", {{"item_hasami", 1}, {"item_omori2", 1}, {"himo_omori", 2}}, {{6, 1}}),
+       inProgress("concreateData", {{"item_hasami", 1}, {"item_omori2", 1}, {"himo_omori", 2}}, {{6, 1}}),
        "weight 2 is taken but neither in the panel nor on the balance nor on the string; the string is cut but not in "
        "the panel",
        {{"item_himo", 1}},
        {{2, 1}, {7, 1}}},
       {"the brush dipped, the water brush not yet made", "antiqueData",
-       stage("antiqueData", {{"side_table_key", 1}, {"item_key", 1}, {"item_brush", 2}}, {{5, 1}}),
+       inProgress("antiqueData", {{"side_table_key", 1}, {"item_key", 1}, {"item_brush", 2}}, {{5, 1}}),
        "the water brush is neither in the panel nor in the pot", {{"item_water_brush", 1}}, {{7, 1}}},
       {"the key bit in the opener's hole, the key not yet made", "tavernData",
-       stage("tavernData", {{"item_sennnuki", 1}, {"item_key_kakera", 1}, {"slot_start", 3}}, {{1, 1}}),
+       inProgress("tavernData", {{"item_sennnuki", 1}, {"item_key_kakera", 1}, {"slot_start", 3}}, {{1, 1}}),
        "the key bit is taken but neither in the panel nor joined", {}, {{12, 1}}},
   };
   for (const Case& c : cases) {
@@ -94,7 +88,7 @@ TEST(SaveRepair, AStepWrittenHalfIsFinishedAtLaunch) {
 // be cleared: the string and weight 2 were gone for good. After the launch
 // both are in the panel.
 TEST(SaveRepair, TheCutStringAndItsWeightAreInThePanelAgain) {
-  const Json cut = stage("concreateData", {{"item_hasami", 1}, {"item_omori2", 1}, {"himo_omori", 2}}, {{6, 1}});
+  const Json cut = inProgress("concreateData", {{"item_hasami", 1}, {"item_omori2", 1}, {"himo_omori", 2}}, {{6, 1}});
   stagetest::Play play({"scene.concreate.", "concreateData", "main"},
                        {.files = launchFiles(3, {{"concreateData", cut.dump()}})});
   play.h.allowWarnings("birdBox: concreateData weight 2 is taken but neither in the panel");
@@ -108,7 +102,7 @@ TEST(SaveRepair, TheCutStringAndItsWeightAreInThePanelAgain) {
 // record, and the next launch with room repairs the same file again.
 TEST(SaveRepair, OnAFullDiskTheFileStaysAndTheGamePlaysFromTheRepair) {
   const std::string dir = gametest::makeTempDir();
-  Json record = stage("tavernData", {{"item_driver", 1}, {"bank_key", 9}}, {{3, 1}});
+  Json record = inProgress("tavernData", {{"item_driver", 1}, {"bank_key", 9}}, {{3, 1}});
   const std::string bytes = record.dump();
   writeAll(dir, launchFiles(2, {{"tavernData", bytes}}));
   {
