@@ -3,7 +3,6 @@
 #include <functional>
 #include <initializer_list>
 
-#include "data/recordFields.h"
 #include "data/stageRecord.h"
 
 namespace game {

@@ -1,8 +1,10 @@
 // What a stage record means, beyond each field being in range: every item is
 // somewhere (in its place, in the panel, or placed or used by a step the
-// record shows finished), and no two fields tell a story no play can make.
-// The field tables (data/recordFields.h) hold each field to its values; this
-// holds the fields to each other.
+// record shows finished), so that no step is left written half and the stage
+// can still be cleared. An item found twice (in the panel and still in its
+// place) loses nothing and is left alone. The field tables
+// (data/recordFields.h) hold each field to its values; this holds the fields
+// to each other.
 #pragma once
 
 #include <string>
