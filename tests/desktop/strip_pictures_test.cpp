@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <ostream>
 #include <string>
 
 #include "engine/engine.h"
@@ -124,6 +125,8 @@ struct StripCase {
   const game::stage::Stage& (*style)();
   const game::ItemList& (*items)();
 };
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.stage; }
+
 
 // Icons still drawn past their place ("stage:picture"), each waiting for its
 // stage's pictures to be redrawn; a picture that fits comes off the list.

@@ -556,9 +556,13 @@ def memo_slip(state, paper=PAPER):
             out.append(R(x + 3, y + 3, w - 6, h - 6, "none", PAPER_D, 1.2))
     if state == "open":
         out.append(scissors(44, 76, 0.42, -10, 30))
-    # faint fold lines: it was folded in four
-    out.append(L(MEMO_W / 2, 2, MEMO_W / 2, MEMO_H - 2, PAPER_D, 1, opacity=0.8))
-    out.append(L(2, MEMO_H / 2, MEMO_W - 2, MEMO_H / 2, PAPER_D, 1, opacity=0.6))
+    # faint fold lines: it was folded in four; cut, they stop at the windows
+    folds = (L(MEMO_W / 2, 2, MEMO_W / 2, MEMO_H - 2, PAPER_D, 1, opacity=0.8)
+             + L(2, MEMO_H / 2, MEMO_W - 2, MEMO_H / 2, PAPER_D, 1, opacity=0.6))
+    if state == "cut":
+        folds = (defs(clip("slip", PATH(outline + holes, "#000", None, clip_rule="evenodd")))
+                 + G(folds, clip_path="url(#slip)"))
+    out.append(folds)
     return "".join(out)
 
 
