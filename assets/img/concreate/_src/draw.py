@@ -669,12 +669,14 @@ def hub_string(state):
     return "".join(out)
 
 
-def safe_keypad(x, y, w, h):
-    """The bank's keypad as it shows from afar: the display strip over rows of keys."""
+def safe_keypad(x, y, w, h, cols=4):
+    """The bank's keypad as it shows from afar: the display strip over four rows of keys (eight
+    a row as close up, where there is room for them)."""
     out = [R(x, y, w, h, IRON, OUTL, 0.8, rx=1), R(x + w * 0.12, y + h * 0.1, w * 0.76, h * 0.18, "#7f9b8a", None, opacity=0.5)]
+    pitch = 0.8 / cols
     for r_ in range(4):
-        for c_ in range(4):
-            out.append(R(x + w * (0.12 + c_ * 0.2), y + h * (0.38 + r_ * 0.15), w * 0.14, h * 0.1, CON_LL, None))
+        for c_ in range(cols):
+            out.append(R(x + w * (0.12 + c_ * pitch), y + h * (0.38 + r_ * 0.15), w * pitch * 0.7, h * 0.1, CON_LL, None))
     return "".join(out)
 
 
@@ -820,7 +822,7 @@ def small_safe(x, y, w, h, keypad=True):
     out.append(R(x + 14, y + h * 0.3, 8, h * 0.26, STEEL_L, OUTL, 1.2, rx=2))
     if keypad:
         kx, ky = x + w * 0.5, y + h * 0.46
-        out.append(safe_keypad(kx - 18, ky - 17, 36, 36))
+        out.append(safe_keypad(kx - 18, ky - 17, 36, 36, cols=8))
     out.append(rust_streak(x + w * 0.7, y + h * 0.1, 8, h * 0.4, 0.3))
     return "".join(out)
 
