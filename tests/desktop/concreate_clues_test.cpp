@@ -55,7 +55,7 @@ class CircleUnderTheRuler : public ::testing::TestWithParam<CircleCase> {};
 TEST_P(CircleUnderTheRuler, ReadsTheCirclesSizeInWholeGraduations) {
   REQUIRE_BUILT_ASSETS();
   const CircleCase& c = GetParam();
-  shots::HeadlessGame game("concreateData", c.seed, 1);
+  shots::HeadlessGame game({{"concreateData", c.seed}}, 1);
   game.play(c.walk + "press 300 100\n");
   const eng::Obj ruler = game.named("rulerOverlay");
   ASSERT_TRUE(ruler) << "no ruler laid on the view";
@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
 // through it, and on the wall one whole symbol, none of it cut by the window's edge.
 TEST(CutMemoOnThePatch, EachWindowShowsOneWholeSymbol) {
   REQUIRE_BUILT_ASSETS();
-  shots::HeadlessGame game("concreateData", R"({"game_joutai": 1, "hasigo": 1, "himo_omori": 1, "item_memo": 1,)"
-                                            R"( "item": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0]})",
+  shots::HeadlessGame game({{"concreateData", R"({"game_joutai": 1, "hasigo": 1, "himo_omori": 1, "item_memo": 1,)"
+                                              R"( "item": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0]})"}},
                            2);
   const fs::path laid = game.dir / "laid.png";
   game.play(into("stageAbandoned") + "tap highDoor\nwait 1300\ntap patch\n" + select("item16") +

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -55,12 +56,12 @@ class Picture {
   SDL_Surface* s_;
 };
 
-// Save files as a first launch writes them, with one stage's record seeded on
-// top ("{}" for none); the game started on them, its shots at `scale` pixels a
-// unit.
+// Save files as a first launch writes them, with keys seeded on top (by file:
+// "gameSelect", "antiqueData", "tavernData", "concreateData"); the game started
+// on them, its shots at `scale` pixels a unit.
 class HeadlessGame {
  public:
-  HeadlessGame(const std::string& file, const std::string& seed, int scale) {
+  HeadlessGame(const std::map<std::string, std::string>& seeds, int scale) {
     dir = fs::temp_directory_path() / ("tovalune-shots-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     eng::Services svc;
@@ -71,11 +72,12 @@ class HeadlessGame {
     e->screenScale = static_cast<float>(scale);  // the sharper pictures at 2, as the binary's --scale
     namespace d = game::initSaveDataT;
     e->files().write("isFirstAccess", "{}");
-    e->files().write("gameSelect", d::gameSelectDefaults().dump());
-    const std::pair<const char*, eng::Json> records[] = {
-        {"antiqueData", d::antiqueDefaults()}, {"tavernData", d::tavernDefaults()}, {"concreateData", d::concreateDefaults()}};
+    const std::pair<const char*, eng::Json> records[] = {{"gameSelect", d::gameSelectDefaults()},
+                                                         {"antiqueData", d::antiqueDefaults()},
+                                                         {"tavernData", d::tavernDefaults()},
+                                                         {"concreateData", d::concreateDefaults()}};
     for (auto [name, record] : records) {
-      if (file == name) record.update(eng::Json::parse(seed));
+      if (auto seed = seeds.find(name); seed != seeds.end()) record.update(eng::Json::parse(seed->second));
       e->files().write(name, record.dump());
     }
     game::registerModules();

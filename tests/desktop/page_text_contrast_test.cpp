@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <sstream>
-#include <ostream>
 #include <string>
 
 #include "headless_shots.h"
@@ -56,7 +56,7 @@ class PageTextContrast : public ::testing::TestWithParam<TextCase> {};
 TEST_P(PageTextContrast, TheTextReadsAgainstWhatLiesBeneathIt) {
   REQUIRE_BUILT_ASSETS();
   const TextCase& c = GetParam();
-  shots::HeadlessGame game(c.file, c.seed, 1);
+  shots::HeadlessGame game({{c.file, c.seed}}, 1);
   const auto before = game.dir / "before.png", after = game.dir / "after.png";
   game.play(c.reachPage + "wait 500\nshot " + before.string() + "\n" + c.showText + "wait 500\nshot " +
             after.string() + "\n");
