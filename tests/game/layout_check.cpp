@@ -156,7 +156,12 @@ std::string placeText(const Quad& q) {
   return s;
 }
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+// Quoted, with its line breaks written out, so that it stays on one line.
+std::string inQuotes(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return out + "\"";
+}
 
 bool listens(const eng::DisplayObject& o) { return o.kind == eng::Kind::Button || o.onTouch || o.onTap; }
 bool takesTouch(const eng::DisplayObject& o) { return o.kind != eng::Kind::Group && listens(o) && o.takesInput(); }
@@ -318,6 +323,7 @@ class Checker {
   std::set<std::string> passing_;
   std::map<const eng::DisplayObject*, int> order_;
   int groupFirst_ = 0;
+  std::set<const eng::DisplayObject*> context_;  // the shell's controls taken into the touches
 
   std::string where() const { return "state " + inQuotes(state_); }
 
@@ -414,6 +420,7 @@ class Checker {
       EXPECT_EQ("button " + b->name + " " + placeText(quadOf(box)), "button " + b->name + " " + placeText(quadOf(*b)))
           << where();
       takers_.push_back({b->name, quadOf(box), nullptr, layerOf(b.get())});
+      context_.insert(b.get());
     };
     button(game::G().backToOpeningButton, kMenuButton);
     if (const auto& panel = game::G().itemPanelHandler) {
@@ -424,8 +431,10 @@ class Checker {
         std::vector<eng::Obj> strip;
         collect(panel->strip(), strip);
         for (const eng::Obj& o : strip)
-          if (takesTouch(*o) && onScreen(*o))
+          if (takesTouch(*o) && onScreen(*o)) {
             takers_.push_back({o->name, quadOf(*o), nullptr, layerOf(o.get()), order_[o.get()]});
+            context_.insert(o.get());
+          }
       }
     }
     for (const Row* r : shownRows_) {
@@ -494,6 +503,8 @@ class Checker {
     for (const eng::Obj& o : h_.engine().hitList(p.x, p.y)) {
       if (!listens(*o)) continue;
       if (inTree(o.get(), group_.get()) && passing_.count(o->name)) continue;
+      // What lies under the group is another table's, but for the shell's own controls.
+      if (!inTree(o.get(), group_.get()) && layerOf(o.get()) == 0 && !context_.count(o.get())) continue;
       return o->name.empty() ? "an unnamed object" : o->name;
     }
     return "nothing";
@@ -556,6 +567,11 @@ Row Row::in(const std::vector<std::string>& s) const {
   return r;
 }
 Row Row::notIn(std::initializer_list<const char*> s) const { return with(*this, &Row::hiddenIn, s); }
+Row Row::notIn(const std::vector<std::string>& s) const {
+  Row r = *this;
+  r.hiddenIn.insert(r.hiddenIn.end(), s.begin(), s.end());
+  return r;
+}
 Row Row::over(std::initializer_list<const char*> zones) const { return with(*this, &Row::above, zones); }
 Row Row::withAlpha(float a) const {
   Row r = *this;

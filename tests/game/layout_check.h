@@ -68,6 +68,7 @@ struct Row {
   Row in(const std::vector<std::string>& s) const;
   // Hidden in these states.
   Row notIn(std::initializer_list<const char*> s) const;
+  Row notIn(const std::vector<std::string>& s) const;
   // Lies over these zones and takes the touches where they overlap; kBelow
   // stands for every row above it in the table that takes touches.
   Row over(std::initializer_list<const char*> zones) const;
