@@ -362,6 +362,11 @@ class Checker {
       EXPECT_EQ(describe(*r), got) << where();
       EXPECT_EQ(m->type, "sceneMes") << where();
       EXPECT_TRUE(shown(*m)) << where() << ": the message bar is not shown";
+      // Over its black backdrop across the top of the screen.
+      const eng::Obj& back = game::G().gameTextBack;
+      ASSERT_TRUE(back);
+      EXPECT_EQ("backdrop 0,0,480,70", "backdrop " + placeText(quadOf(*back))) << where();
+      EXPECT_TRUE(shown(*back)) << where() << ": the message's backdrop is not shown";
     }
   }
 
