@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "getItemPanelGroup.h"
 #include "globals.h"
@@ -188,6 +187,11 @@ bool drawn(const eng::DisplayObject& o) {
 
 bool onScreen(const eng::DisplayObject& o) { return onScreen(quadOf(o)); }
 
+std::string fillText(eng::Color c, int opacity) {
+  return " fill " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "/" +
+         std::to_string(opacity);
+}
+
 // How a drawn or touched object reads, in the words of a row. `like` is the
 // row it is held against, when there is one: it says how much to print.
 std::string describe(const eng::DisplayObject& o, const Row* like) {
@@ -201,9 +205,7 @@ std::string describe(const eng::DisplayObject& o, const Row* like) {
     s = "zone " + o.name + " " + placeText(quadOf(o));
   } else if (o.kind == eng::Kind::Rect) {
     s = std::string(takes ? "cover " : "rect ") + o.name + " " + placeText(quadOf(o));
-    if (like && like->fill)
-      s += " fill " + std::to_string(o.fill.r) + "," + std::to_string(o.fill.g) + "," + std::to_string(o.fill.b) + "/" +
-           std::to_string(o.fillOpacity);
+    if (like && like->fill) s += fillText(o.fill, o.fillOpacity);
   } else {
     s = takes ? "button " + o.name + " " + o.path : "pic " + o.path;
     s += " " + placeText(quadOf(o));
@@ -227,9 +229,7 @@ std::string describe(const Row& r) {
       break;
     case Kind::Cover:
       s = "cover " + r.name + " " + place;
-      if (r.fill)
-        s += " fill " + std::to_string(r.fill->r) + "," + std::to_string(r.fill->g) + "," + std::to_string(r.fill->b) +
-             "/" + std::to_string(r.fillOpacity);
+      if (r.fill) s += fillText(*r.fill, r.fillOpacity);
       break;
     case Kind::Text:
       s = "text " + inQuotes(r.text) + " " + place + " size " + num(r.fontSize);
@@ -280,7 +280,7 @@ bool webOnScreen(const eng::WebView& w) {
 struct Taker {
   std::string id;  // what the probe reports
   Quad quad;
-  const Row* row = nullptr;  // null for the shell's controls, which lie over the view
+  const Row* row = nullptr;  // null for the shell's controls
   // Higher lies above: web views (3), then what lies over the group (2), the
   // table (1), and what lies under the group (0).
   int layer = 0;
