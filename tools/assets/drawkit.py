@@ -142,6 +142,19 @@ def grad(id_, stops, vertical=True):
     return f'<linearGradient id="{id_}" x1="0" y1="0" x2="{x2}" y2="{y2}">{s}</linearGradient>'
 
 
+def fit_into(body, drawn, place):
+    """`body`, whose drawing spans `drawn` (x0, y0, x1, y1), scaled down only as much as it must
+    and moved only as far as it must to lie inside `place` (x0, y0, x1, y1); for the item strip's
+    small pictures, each of which keeps to its own place on the strip."""
+    x0, y0, x1, y1 = drawn
+    px0, py0, px1, py1 = place
+    k = min(1.0, (px1 - px0) / (x1 - x0), (py1 - py0) / (y1 - y0))
+    cx = min(max((x0 + x1) / 2, px0 + k * (x1 - x0) / 2), px1 - k * (x1 - x0) / 2)
+    cy = min(max((y0 + y1) / 2, py0 + k * (y1 - y0) / 2), py1 - k * (y1 - y0) / 2)
+    return (f'<g transform="translate({cx:.2f} {cy:.2f}) scale({k:.3f}) '
+            f'translate({-(x0 + x1) / 2:.2f} {-(y0 + y1) / 2:.2f})">{body}</g>')
+
+
 def defs(*items):
     return "<defs>" + "".join(items) + "</defs>"
 

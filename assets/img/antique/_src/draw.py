@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)  # assets/img/antique
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "assets"))
 
-from drawkit import FONT, A, C, E, G, L, Out, P, PATH, R, T, bilin, defs, grad, qrect  # noqa: E402,F401
+from drawkit import FONT, A, C, E, G, L, Out, P, PATH, R, T, bilin, defs, fit_into, grad, qrect  # noqa: E402,F401
 
 # palette
 OUTL = "#2a1c13"
@@ -1451,26 +1451,39 @@ def small_key_place(z):
     return f"translate({z / 2 - 3 * s:.2f} {z / 2 - 4 * s:.2f}) scale({s:.4f}) rotate(-30)"
 
 
+# On the open strip the shop's places are 47 apart and the 48-unit boxes hang 3 units below the
+# screen: a drawing keeps to the top 44 units of its box. The door key's small picture also
+# shows in the tavern (places 42 apart) and in the abandoned building (35 apart, its place the
+# last before the screen's right edge), so it keeps to the narrowest of them.
+STRIP_PLACE = (2, 1, 46, 44)
+KEY_DRAWN = (7.3, 7.3, 42.2, 45.8)  # the key at -58 degrees, as drawn at 48
+KEY_STRIP_PLACE = (7.5, 1, 40.5, 44)
+
+
 def out_items():
-    # strip pictures 48 x 48 and close-ups 200 x 200 of the same drawing
-    def both(mini, big, draw):
-        item(mini, 48, draw(48))
+    # strip pictures 48 x 48 and close-ups 200 x 200 of the same drawing; `drawn` is the strip
+    # drawing's extent (x0, y0, x1, y1) before it is fitted into its place
+    def both(mini, big, draw, drawn, place=STRIP_PLACE):
+        item(mini, 48, fit_into(draw(48), drawn, place))
         item(big, 200, draw(200))
 
     both("item_mini_zennmai.png", "item_zennmai_b.png",
-         lambda z: G(winding_key_side(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 100}) rotate(-20)"))
-    both("item_mini_memo.png", "item_memo_b.png", lambda z: memo_sheet(z, z, z > 60))
-    both("item_key_mini.png", "item_key_b.png",
-         lambda z: G(ornate_key(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 160}) rotate(-30)"))
+         lambda z: G(winding_key_side(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 100}) rotate(-20)"), (4.5, 2, 35.5, 46))
+    both("item_mini_memo.png", "item_memo_b.png", lambda z: memo_sheet(z, z, z > 60), (2.5, 1.5, 45.5, 46.5))
+    item("item_key_mini.png", 48, fit_into(G(ornate_key(0, 0, 1), "translate(24 24) scale(0.3) rotate(-58)"),
+                                           KEY_DRAWN, KEY_STRIP_PLACE))
+    item("item_key_b.png", 200, G(ornate_key(0, 0, 1), "translate(100.0 100.0) scale(1.25) rotate(-30)"))
     both("item_minimini_key.png", "item_mini_key_b.png",
-         lambda z: G(plain_key(0, 0, 1, thick=z < 60), small_key_place(z)))
+         lambda z: G(plain_key(0, 0, 1, thick=z < 60), small_key_place(z)), (2.5, 10, 45.5, 38))
     both("item_mini_sukureipa.png", "item_sukureipa_b.png",
-         lambda z: G(scraper_shape(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 88}) rotate(-35)"))
+         lambda z: G(scraper_shape(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 88}) rotate(-35)"), (4.5, 5, 46.5, 38.5))
     both("item_mini_brush.png", "item_brush_b.png",
-         lambda z: G(brush_shape(-20, -93, 40, 186), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"))
+         lambda z: G(brush_shape(-20, -93, 40, 186), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"),
+         (6, 3, 42, 45))
     both("item_mini_water_brush.png", "item_water_brush_b.png",
-         lambda z: G(brush_shape(-20, -93, 40, 186, wet=True), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"))
-    item("item_mini_book.png", 48, book_cover(48, 48))
+         lambda z: G(brush_shape(-20, -93, 40, 186, wet=True), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"),
+         (6, 3, 42.5, 45))
+    item("item_mini_book.png", 48, fit_into(book_cover(48, 48), (6, 2.5, 42, 46), STRIP_PLACE))
     save("item_book_b.png", 270, 180, book_cover(270, 180))
     hollow_right = writing(2, ends=(4,))
     save("item_book_open_ana_b.png", 270, 180, spread(left=hollow_page(False), right=hollow_right))

@@ -17,7 +17,7 @@ OUT_DIR = os.path.dirname(HERE)  # assets/img/tavern
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(OUT_DIR)))
 sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
 
-from drawkit import A, C, E, G, L, Out, P, PATH, R, T, defs, grad, outline  # noqa: E402
+from drawkit import A, C, E, G, L, Out, P, PATH, R, T, defs, fit_into, grad, outline  # noqa: E402
 
 out = Out(OUT_DIR)
 shell = Out(os.path.dirname(OUT_DIR))  # assets/img
@@ -2012,35 +2012,39 @@ def out_bank():
     out.crop("tavern_bank_key_neji_nasi.jpg", scene_bank_key(handle=True, screw_state="raised"), 192, 112, 96, 96)
 
 
-def inside_strip_box(body, k=0.88):
-    """A strip picture shrunk about its centre, so that nothing touches the box's edge."""
-    return G(body, f"translate(24 24) scale({k}) translate(-24 -24)")
+# On the open strip the tavern's places are 42 apart and the 48-unit boxes hang 3 units below
+# the screen: a drawing keeps to x 4.5..43.5 and y 1..44 of its box (a unit to spare each side).
+STRIP_PLACE = (4.5, 1, 43.5, 44)
+
+
+def strip_fit(body, drawn):
+    return fit_into(body, drawn, STRIP_PLACE)
 
 
 def out_items():
-    def both(name, draw, big=None, mini_scale=1.0):
-        mini = draw(48)
-        out.save(f"item_mini_{name}.png", 48, 48, inside_strip_box(mini, mini_scale) if mini_scale != 1 else mini)
+    # each strip picture's drawing, as drawn at 48 (x0, y0, x1, y1), for strip_fit
+    def both(name, draw, drawn, big=None):
+        out.save(f"item_mini_{name}.png", 48, 48, strip_fit(draw(48), drawn))
         out.save(big or f"item_{name}_b.png", 200, 200, draw(200))
 
-    both("sennnuki", item_opener)
-    both("sennnuki_key", lambda z: item_opener(z, bit=True), mini_scale=0.9)
-    both("driver", item_screwdriver)
-    both("kanagu", item_fitting, mini_scale=0.88)
-    both("key_kakera", item_key_bit)
-    both("match", item_match, mini_scale=0.88)
-    both("coin", item_coin, "item_coin.png")
+    both("sennnuki", item_opener, (6, 7.5, 44.5, 38.5))
+    both("sennnuki_key", lambda z: item_opener(z, bit=True), (-1, 7.5, 44.5, 42.5))
+    both("driver", item_screwdriver, (6, 9.5, 41, 39.5))
+    both("kanagu", item_fitting, (6.5, -0.5, 42.5, 47))
+    both("key_kakera", item_key_bit, (6.5, 11.5, 42.5, 35.5))
+    both("match", item_match, (4, 10, 44, 50.5))
+    both("coin", item_coin, (3, 3, 45, 45), "item_coin.png")
     for k in range(1, 6):
         out.save(f"item_saikoro{k}_b.png", 200, 200, die3d(k, 200))
-    out.save("item_mini_saikoro1.png", 48, 48, inside_strip_box(die3d(1, 48, 0.08), 0.88))
-    out.save("item_mini_memo1.png", 48, 48, inside_strip_box(memo_picture("memo1", 48), 0.88))
-    out.save("item_mini_memo2.png", 48, 48, inside_strip_box(memo_picture("memo2", 48), 0.88))
-    out.save("item_mini_memo_gattai.png", 48, 48, memo_picture("joined", 48))
+    out.save("item_mini_saikoro1.png", 48, 48, strip_fit(die3d(1, 48, 0.08), (0.5, 3.5, 44.5, 49)))
+    out.save("item_mini_memo1.png", 48, 48, strip_fit(memo_picture("memo1", 48), (11, 0, 38.5, 48)))
+    out.save("item_mini_memo2.png", 48, 48, strip_fit(memo_picture("memo2", 48), (10, 0, 37, 48)))
+    out.save("item_mini_memo_gattai.png", 48, 48, strip_fit(memo_picture("joined", 48), (2, 3, 46, 45)))
     out.save("item_memo1.png", 200, 200, memo_picture("memo1"))
     out.save("item_memo2.png", 200, 200, memo_picture("memo2"))
     out.save("item_memo_gattai.png", 200, 200, memo_picture("joined"))
     # the handle's page pictures; the three dice pictures are cut from the handle's pictures
-    out.save("item_mini_handle.png", 48, 48, item_handle("front", z=48))
+    out.save("item_mini_handle.png", 48, 48, strip_fit(item_handle("front", z=48), (6, 9, 46.5, 38.5)))
     out.save("item_handle_omote_b.png", 200, 200, item_handle("front"))
     out.save("item_handle_omote_hiku_b.png", 200, 200, item_handle("front", pulled=True))
     out.save("item_handle_ura_b.png", 200, 200, item_handle("back"))
@@ -2054,7 +2058,7 @@ def out_items():
     out.save("item_sennnuki_ana_b.png", 200, 200, opener_hole(False))
     out.save("item_sennnuki_ana_key_b.png", 200, 200, opener_hole(True))
     # the board-game box
-    out.save("item_mini_sugoroku.png", 48, 48, G(sugoroku_closed(), "translate(0 8) scale(0.16)"))
+    out.save("item_mini_sugoroku.png", 48, 48, strip_fit(G(sugoroku_closed(), "translate(0 8) scale(0.16)"), (2.5, 14, 45.5, 38.5)))
     out.save("item_sugoroku_close.png", 300, 200, sugoroku_closed())
     out.save("item_sugoroku_open.png", 300, 200, sugoroku_open())
     out.save("item_sugoroku_up.png", 300, 200, sugoroku_board())
