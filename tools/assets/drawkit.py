@@ -27,8 +27,9 @@ def outline(color):
     OUTLINE.color = color
 
 
-def svg_text(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+def svg_text(w, h, body, zoom=1):
+    """An SVG drawn in w x h units, its pictures made at zoom times that many pixels."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * zoom}" height="{h * zoom}" '
             f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
 
 
@@ -42,10 +43,12 @@ class Out:
         self.written = []
         self.overlays = []          # (overlay, [bases], x, y, w, h)
 
-    def save(self, rel, w, h, body):
+    def save(self, rel, w, h, body, zoom=1):
+        """zoom: for a picture the game shows larger than its size (a zoom of the clear), made
+        at that many times the pixels so that it stays sharp at its largest."""
         name = rel[:-4] + (".jpg.svg" if rel.endswith(".jpg") else ".svg")
         path = os.path.join(self.folder, name)
-        text = svg_text(w, h, body)
+        text = svg_text(w, h, body, zoom)
         old = None
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
@@ -56,8 +59,8 @@ class Out:
                 f.write(text)
         self.written.append(name)
 
-    def full(self, rel, body):
-        self.save(rel, 480, 320, body)
+    def full(self, rel, body, zoom=1):
+        self.save(rel, 480, 320, body, zoom)
 
     def crop(self, rel, body, x, y, w, h, on=()):
         """The scene `body` seen through the rectangle x, y, w, h; `on` names the bases the
