@@ -80,7 +80,7 @@ struct TextCase {
 
 // Pages whose pictures are still to be redrawn, on their stage's own branch; a
 // text that reads comes off the list.
-const std::set<std::string> kStillTooFaint = {"TavernHandleSocket"};
+const std::set<std::string> kStillTooFaint = {};
 
 class PageTextContrast : public ::testing::TestWithParam<TextCase> {
  protected:

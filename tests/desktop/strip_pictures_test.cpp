@@ -128,7 +128,6 @@ struct StripCase {
 // Icons still drawn past their place ("stage:picture"), each waiting for its
 // stage's pictures to be redrawn; a picture that fits comes off the list.
 const std::set<std::string> kStillOutsideTheirPlace = {
-    "abandoned:img/antique/item_key_mini.png",
     "abandoned:img/concreate/item_mini_bouennkyou_nobasu.png",
     "abandoned:img/concreate/item_mini_hasami.png",
     "abandoned:img/concreate/item_mini_hasigo.png",
@@ -142,18 +141,6 @@ const std::set<std::string> kStillOutsideTheirPlace = {
     "abandoned:img/concreate/item_mini_omori2.png",
     "abandoned:img/concreate/item_mini_omori3.png",
     "abandoned:img/concreate/item_mini_omori4.png",
-    "antique:img/antique/item_mini_book.png",
-    "antique:img/antique/item_mini_memo.png",
-    "antique:img/antique/item_mini_zennmai.png",
-    "tavern:img/antique/item_key_mini.png",
-    "tavern:img/tavern/item_mini_coin.png",
-    "tavern:img/tavern/item_mini_handle.png",
-    "tavern:img/tavern/item_mini_match.png",
-    "tavern:img/tavern/item_mini_memo_gattai.png",
-    "tavern:img/tavern/item_mini_saikoro1.png",
-    "tavern:img/tavern/item_mini_sennnuki.png",
-    "tavern:img/tavern/item_mini_sennnuki_key.png",
-    "tavern:img/tavern/item_mini_sugoroku.png",
 };
 
 // A gap of at least a unit between neighbours, and nothing past the screen's edge.

@@ -1454,11 +1454,13 @@ def item_handle(side="front", pulled=False, dice=False, z=200):
 
 
 def item_handle_socket(dice=False):
-    """The back of the handle's block, close: the square socket at (117.5, 111.5)."""
+    """The back of the handle's block, close: the square socket at (117.5, 111.5). The page writes
+    its text in black at (45, 5) of this picture: the block runs up past the picture's top, so
+    that the text lies on plain light steel."""
     cx, cy = 117.5, 111.5
-    out = [R(14, 10, 176, 180, STEEL, OUTL, 3, rx=14), R(22, 16, 160, 16, STEEL_L, None, opacity=0.7, rx=6)]
+    out = [R(14, -20, 176, 210, STEEL, OUTL, 3, rx=14), R(22, 2, 160, 30, STEEL_L, None, opacity=0.7, rx=6)]
     out.append(L(160, 150, 220, 210, OUTL, 34) + L(160, 150, 220, 210, STEEL, 28))
-    for fx, fy in ((34, 30), (170, 30), (34, 170), (170, 170)):
+    for fx, fy in ((30, 46), (174, 46), (30, 170), (174, 170)):
         out.append(C(fx, fy, 6, "#8f9197", OUTL, 1.2))
     out.append(R(cx - 30, cy - 32, 60, 64, "#2c2b2f", OUTL, 2, rx=4))
     out.append(R(cx - 26, cy - 28, 52, 56, "#121113", None, rx=3) + R(cx - 26, cy - 28, 52, 8, "#000", None, opacity=0.6))
