@@ -477,17 +477,17 @@ SLOT_X = [150 + 36 * i for i in range(5)]
 
 
 def shelf_book(i, player=False, standalone=False):
-    """A book standing in slot i (0-based); standalone: drawn in the slot's own 36 x 118 box."""
+    """A book standing in slot i (0-based); standalone: drawn in the slot's own 36 x 118 box.
+    A slide moves a book from one slot's picture to the next, so every shelf book is the same
+    book in every slot, and so is every player book: only the kind tells them apart (the shelf's
+    books green and shorter, the player's burgundy, taller, with brass corners)."""
     x0 = 0 if standalone else SLOT_X[i]
     y0 = 0 if standalone else 52
-    w = 26 if player else 24 + (i % 2) * 2
-    h = 104 if player else 96 + (i * 7) % 12
+    w = 26 if player else 24
+    h = 104 if player else 94
     x = x0 + (36 - w) / 2
     y = y0 + 118 - h
-    if player:
-        c, d = BURG, BURG_D
-    else:
-        c, d = [(GREEN, GREEN_D), (GREEN_L, GREEN), (GREEN, GREEN_D), (GREEN_L, GREEN), (GREEN, GREEN_D)][i]
+    c, d = (BURG, BURG_D) if player else (GREEN, GREEN_D)
     out = [R(x, y, w, h, c, OUTL, 1.5, rx=2),
            R(x + 2, y + 10, w - 4, 4, BRASS, None), R(x + 2, y + h - 16, w - 4, 4, BRASS, None),
            R(x + w * 0.25, y + h * 0.34, w * 0.5, h * 0.24, d, None, rx=2)]
