@@ -286,11 +286,10 @@ def wood_box_small(x, y, w, h, dials=True):
     return "".join(out)
 
 
-def box_fitting_small(x, y, w, h):
-    """The bracket that holds the box to the shelf, small."""
-    return (R(x, y, w, h, BRASS, OUTL, max(0.6, w * 0.03), rx=w * 0.05)
-            + "".join(C(x + w * fx, y + h * fy, max(0.6, h * 0.13), STEEL, OUTL, 0.5)
-                      for fx, fy in ((0.15, 0.3), (0.85, 0.3), (0.15, 0.72), (0.85, 0.72))))
+def box_fitting_small(cx, y, k, depth):
+    """The fitting at the foot of the wooden box, seen from the front: lying on the shelf, its far
+    end at y (the box's foot), k of its size across and foreshortened to depth units."""
+    return fitting_lying(f"matrix({k} 0 0 {depth / 188:.4f} {cx} {y + depth / 2})")
 
 
 def slot_small(x, y, w, h, handle=True, handle_only=False):
@@ -354,7 +353,7 @@ def scene_main(slot=False, handle=False, fitting=False, driver=False):
     if slot and handle:
         out.append(slot_small(113, 118, 28, 21, handle=True, handle_only=True))
     if fitting:
-        out.append(box_fitting_small(88, 133, 14, 8))
+        out.append(box_fitting_small(95, 136.5, 0.11, 4))
     if driver:
         out.append(screwdriver(375, 107.2, 12, 0))
     out.append(vignette())
@@ -425,7 +424,7 @@ def scene_left(cap=False, bank_open=False, bank_handle=False, fitting=False, slo
                + P([(462, 103), (470, 103), (470, 122)], WOOD_D, OUTL, 1))
     out.append(wood_box_small(322, 34, 86, 62))
     if fitting:
-        out.append(box_fitting_small(354, 84, 23, 12))
+        out.append(box_fitting_small(365.5, 92, 0.17, 6))
     if slot:
         out.append(slot_small(416, 60, 52, 36, handle=False))
     if slot_handle:
@@ -722,20 +721,12 @@ def glass_closeup():
 HATCH_TR = "rotate(-30 240 180)"
 
 
-def hatch_fitting(cx, cy, s=1.0, angle=0, screws=True, back=False):
-    """The metal fitting: a brass plate with a ring pull and four screw holes."""
-    w, h = 46 * s, 34 * s
-    body = [R(-w / 2, -h / 2, w, h, BRASS_D if back else BRASS, OUTL, 1.5 * s, rx=4 * s)]
-    if not back:
-        body.append(R(-w / 2 + 3 * s, -h / 2 + 3 * s, w - 6 * s, 4 * s, BRASS_L, None, opacity=0.7))
-        body.append(R(-6 * s, -4 * s, 12 * s, 8 * s, BRASS_D, OUTL, 1 * s, rx=2 * s))
-        body.append(E(0, 10 * s, 13 * s, 9 * s, "none", OUTL, 5 * s) + E(0, 10 * s, 13 * s, 9 * s, "none", BRASS_L, 3 * s))
-    for fx, fy in ((-0.36, -0.3), (0.36, -0.3), (-0.36, 0.3), (0.36, 0.3)):
-        if screws:
-            body.append(screw(fx * w, fy * h, 3.2 * s, 45, STEEL, 0.8 * s))
-        else:
-            body.append(C(fx * w, fy * h, 2.6 * s, "#241409", OUTL, 0.6 * s))
-    return G("".join(body), f"translate({cx} {cy}) rotate({angle})")
+HATCH_FITTING = 0.25  # the fitting's scale on the hatch
+
+
+def hatch_fitting(cx, cy, angle=0, screws=True, back=False):
+    """The metal fitting on the hatch (in the hatch's own units)."""
+    return G(fitting_plate("in" if screws else "out", back), f"translate({cx} {cy}) rotate({angle}) scale({HATCH_FITTING})")
 
 
 def loose_screw(x, y, s, angle):
@@ -762,8 +753,8 @@ def scene_floor(fitting=None, open_=False):
         for hx in (190, 314):
             local.append(R(hx, 104, 22, 12, IRON, OUTL, 1.2))
         if fitting is None:  # the place: only the four screw holes, no fitting's shape
-            for fx, fy in ((123.4, 132.8), (156.6, 132.8), (123.4, 153.2), (156.6, 153.2)):
-                local.append(C(fx, fy, 2.6, "#241409", OUTL, 0.6))
+            for fx, fy in FITTING_SCREWS:
+                local.append(C(140 + fx * 118 * HATCH_FITTING, 143 + fy * 188 * HATCH_FITTING, 2.2, "#241409", OUTL, 0.6))
         elif fitting == "screwed":
             local.append(hatch_fitting(140, 143))
         else:
@@ -794,21 +785,41 @@ def scene_floor(fitting=None, open_=False):
 PLACE = (118, 50, 118, 188)  # the fitting's plate, upright, in the close-up
 
 
-def big_fitting(angle=0, screws="in", dx=0, dy=0, at=None):
-    x, y, w, h = PLACE
-    cx, cy = at or (x + w / 2 + dx, y + h / 2 + dy)
-    body = [shadow(4, h / 2 + 2, w * 0.5, 5, 0.35), R(-w / 2, -h / 2, w, h, BRASS, OUTL, 3, rx=10),
-            R(-w / 2 + 8, -h / 2 + 8, w - 16, 12, BRASS_L, None, opacity=0.6, rx=4),
-            R(-w / 2 + 10, -h / 2 + 10, w - 20, h - 20, "none", BRASS_D, 2, rx=6),
-            R(-18, -30, 36, 26, BRASS_D, OUTL, 2, rx=5), C(-8, -17, 4, OUTL, None), C(8, -17, 4, OUTL, None)]
-    body.append(E(0, 28, 34, 30, "none", OUTL, 13) + E(0, 28, 34, 30, "none", BRASS_L, 8))
-    body.append(E(0, 28, 34, 30, "none", BRASS_D, 2, stroke_dasharray="4 40"))
-    for fx, fy in ((-0.34, -0.4), (0.34, -0.4), (-0.34, 0.4), (0.34, 0.4)):
+FITTING_SCREWS = ((-0.34, -0.4), (0.34, -0.4), (-0.34, 0.4), (0.34, 0.4))  # of the plate's 118 x 188
+
+
+def fitting_plate(screws="in", back=False):
+    """The metal fitting, one drawing wherever it shows (on the wooden box, in the panel, on its
+    page, on the hatch): a brass plate 118 x 188 about the origin with a block and a ring pull,
+    fixed by four screws. screws: in, out (their holes empty); back: its underside."""
+    w, h = 118, 188
+    if back:
+        body = [R(-w / 2, -h / 2, w, h, BRASS_D, OUTL, 3, rx=10)]
+    else:
+        body = [R(-w / 2, -h / 2, w, h, BRASS, OUTL, 3, rx=10),
+                R(-w / 2 + 8, -h / 2 + 8, w - 16, 12, BRASS_L, None, opacity=0.6, rx=4),
+                R(-w / 2 + 10, -h / 2 + 10, w - 20, h - 20, "none", BRASS_D, 2, rx=6),
+                R(-18, -30, 36, 26, BRASS_D, OUTL, 2, rx=5), C(-8, -17, 4, OUTL, None), C(8, -17, 4, OUTL, None)]
+        body.append(E(0, 28, 34, 30, "none", OUTL, 13) + E(0, 28, 34, 30, "none", BRASS_L, 8))
+        body.append(E(0, 28, 34, 30, "none", BRASS_D, 2, stroke_dasharray="4 40"))
+    for fx, fy in FITTING_SCREWS:
         if screws == "in":
             body.append(screw(fx * w, fy * h, 8, 45, STEEL, 1.5))
         else:
             body.append(C(fx * w, fy * h, 6.5, "#241409", OUTL, 1.2))
-    return G("".join(body), f"translate({cx} {cy}) rotate({angle})")
+    return "".join(body)
+
+
+def fitting_lying(tr, screws="in"):
+    """The fitting lying flat on the shelf at the wooden box's foot, its block's end over the foot
+    (that holds the box), the ring towards us; tr maps the plate's units into the view."""
+    return G(fitting_plate(screws), tr)
+
+
+def big_fitting(angle=0, screws="in", dx=0, dy=0, at=None):
+    x, y, w, h = PLACE
+    cx, cy = at or (x + w / 2 + dx, y + h / 2 + dy)
+    return G(shadow(4, h / 2 + 2, w * 0.5, 5, 0.35) + fitting_plate(screws), f"translate({cx} {cy}) rotate({angle})")
 
 
 def scene_floor_up(fitting=None):
@@ -907,11 +918,12 @@ def wall_drawer(state="shut", box=False):
 def drawer_front(x, y, w, h, bottom_cut=False):
     out = [R(x, y, w, h, WOOD_L, OUTL, 2.5, rx=4), R(x + 10, y + 10, w - 20, h - 20, "none", WOOD, 2, rx=3)]
     cx = x + w / 2
-    out.append(R(cx - 18, y + h * 0.12, 36, h * 0.38, BRASS, OUTL, 1.5, rx=6))  # the keyhole plate
-    out.append(C(cx, y + h * 0.25, h * 0.05, "#0d0b0a", None))
-    out.append(P([(cx - h * 0.025, y + h * 0.26), (cx + h * 0.025, y + h * 0.26), (cx + h * 0.04, y + h * 0.4), (cx - h * 0.04, y + h * 0.4)], "#0d0b0a", None))
-    out.append(R(cx - 40, y + h * 0.62, 80, h * 0.14, BRASS_D, OUTL, 1.5, rx=6))  # the pull
-    out.append(R(cx - 34, y + h * 0.64, 68, h * 0.05, BRASS_L, None, opacity=0.6))
+    # the keyhole plate and the pull just under it, both on the drawer zone (shut: y 160..220)
+    out.append(R(cx - 18, y + h * 0.06, 36, h * 0.32, BRASS, OUTL, 1.5, rx=6))
+    out.append(C(cx, y + h * 0.17, h * 0.05, "#0d0b0a", None))
+    out.append(P([(cx - h * 0.025, y + h * 0.18), (cx + h * 0.025, y + h * 0.18), (cx + h * 0.04, y + h * 0.32), (cx - h * 0.04, y + h * 0.32)], "#0d0b0a", None))
+    out.append(R(cx - 40, y + h * 0.42, 80, h * 0.11, BRASS_D, OUTL, 1.5, rx=6))
+    out.append(R(cx - 34, y + h * 0.44, 68, h * 0.04, BRASS_L, None, opacity=0.6))
     return "".join(out)
 
 
@@ -1096,13 +1108,6 @@ def shelf_wall():
     return "".join(out)
 
 
-def shelf_fitting(x, y, s=1.0):
-    """The L bracket at the box's foot: one leaf on the box, one on the shelf."""
-    return (R(x, y, 76 * s, 16 * s, BRASS, OUTL, 1.5 * s, rx=2 * s)
-            + P([(x - 2 * s, y + 16 * s), (x + 78 * s, y + 16 * s), (x + 84 * s, y + 32 * s), (x - 8 * s, y + 32 * s)], BRASS_D, OUTL, 1.5 * s)
-            + "".join(screw(x + fx * s, y + fy * s, 3 * s, 40) for fx, fy in ((10, 8), (66, 8), (6, 24), (70, 24))))
-
-
 def scene_left_shelf(box="shut", fitting=False, memo=False, slot=False, result=False, handle=False, held=False):
     out = [shelf_wall()]
     if held:  # the machine lifted out and held in front of the open box
@@ -1115,7 +1120,7 @@ def scene_left_shelf(box="shut", fitting=False, memo=False, slot=False, result=F
     if memo:
         out.append(P([(214, 206), (222, 192), (223, 204), (217, 210)], PAPER, OUTL, 1))  # under the box's right side
     if fitting:
-        out.append(shelf_fitting(104, 192, 1.0))
+        out.append(box_fitting_small(142, 208, 0.55, 16))
     if slot:
         out.append(slot_34(240, 78, 1.0, handle=False, result=result))
     if handle:
@@ -1147,8 +1152,7 @@ def scene_woodbox_key(fitting=False, dials=False):
     for fx, fy in ((70, 72), (410, 72), (70, 190), (410, 190)):
         out.append(screw(fx, fy, 4.5, 40, BRASS_D))
     if fitting:
-        out.append(R(160, 212, 160, 24, BRASS, OUTL, 2, rx=3) + P([(156, 236), (324, 236), (330, 242), (150, 242)], BRASS_D, OUTL, 1.5)
-                   + "".join(screw(fx, 224, 5, 40) for fx in (176, 304)))
+        out.append(box_fitting_small(240, 226, 1.1, 15))
     out.append(vignette(0.45))
     return "".join(out)
 
@@ -1205,9 +1209,10 @@ def scene_woodbox_sita(state="on", memo=None):
         out.append(P([(-10, 128), (300, 158), (300, 180), (-10, 150)], IRON, OUTL, 2))
         out.append(P([(300, 158), (490, 90), (490, 110), (300, 180)], IRON_D, OUTL, 2))
         if state == "on":
-            out.append(fitting_under(64, 124, 5))
+            out.append(fitting_lying("matrix(0.9 0.087 0 0.42 150 192)"))
         elif state == "off":
-            out.append(fitting_under(40, 124, -12, loose=True))
+            out.append(fitting_lying("matrix(0.88 0.2 -0.1 0.41 120 196)", screws="out"))
+            out.append("".join(loose_screw(sx, sy, 2.2, a) for sx, sy, a in ((40, 232, 20), (196, 238, -30), (214, 214, 60))))
     if memo == "edge":
         out.append(memo_edge_shape())
     out.append(vignette(0.5))
@@ -1221,18 +1226,6 @@ def memo_edge_shape():
     paper = P([(338, 150), (392, 162), (384, 204), (350, 200)], PAPER, OUTL, 1.5)
     lines = L(352, 188, 380, 192, INK, 1.2, opacity=0.5) + L(356, 180, 384, 184, INK, 1.2, opacity=0.5)
     return clip + G(paper + lines, clip_path="url(#belowside)")
-
-
-def fitting_under(x, y, angle, loose=False):
-    """The bracket, big: its upper leaf on the box's foot, its lower leaf on the shelf."""
-    body = [R(0, 0, 150, 48, BRASS, OUTL, 2.5, rx=4), R(6, 4, 138, 8, BRASS_L, None, opacity=0.6),
-            P([(-6, 48), (156, 48), (166, 100), (-16, 100)], BRASS_D, OUTL, 2.5)]
-    for fx, fy in ((20, 24), (130, 24), (12, 76), (138, 76)):
-        body.append(screw(fx, fy, 8, 40) if not loose else C(fx, fy, 6, "#241409", OUTL, 1.2))
-    g = G("".join(body), f"translate({x} {y}) rotate({angle})")
-    if loose:
-        g += "".join(loose_screw(sx, sy, 2.2, a) for sx, sy, a in ((40, 232, 20), (120, 238, -30), (190, 226, 60)))
-    return g
 
 
 def carving(s=1.0):
@@ -1422,14 +1415,17 @@ def item_match(z):
     return G(box, f"translate({z / 2} {z / 2}) scale({s * 1.25})")
 
 
-def item_coin(z):
-    s = z / 200
-    c = (C(0, 0, 70, BRASS, OUTL, 3) + C(0, 0, 60, "none", BRASS_D, 3) + C(0, 0, 52, BRASS_L, None, opacity=0.35)
+def coin_face():
+    """The tavern's token coin, radius 70 about the origin: a beer mug stamped on it."""
+    return (C(0, 0, 70, BRASS, OUTL, 3) + C(0, 0, 60, "none", BRASS_D, 3) + C(0, 0, 52, BRASS_L, None, opacity=0.35)
          + PATH("M-24,-26 L14,-26 L14,22 Q14,30 6,30 L-16,30 Q-24,30 -24,22 Z", BRASS_D, OUTL, 2)  # a mug
          + PATH("M14,-16 Q34,-16 34,2 Q34,18 14,18", "none", OUTL, 6) + PATH("M14,-16 Q34,-16 34,2 Q34,18 14,18", "none", BRASS_D, 3)
          + PATH("M-26,-26 Q-20,-40 -6,-34 Q4,-44 16,-30 L16,-24 L-26,-24 Z", CREAM, OUTL, 1.5)
-         + "".join(C(50 * math.cos(math.radians(a)), 50 * math.sin(math.radians(a)), 3, BRASS_D, None) for a in range(0, 360, 30)))
-    return G(c, f"translate({z / 2} {z / 2}) scale({s * 1.2})")
+            + "".join(C(50 * math.cos(math.radians(a)), 50 * math.sin(math.radians(a)), 3, BRASS_D, None) for a in range(0, 360, 30)))
+
+
+def item_coin(z):
+    return G(coin_face(), f"translate({z / 2} {z / 2}) scale({z / 200 * 1.2})")
 
 
 HANDLE_BLOCK = (166, 66)  # the block's centre in the handle's 200 x 200 pictures
@@ -1791,7 +1787,8 @@ def scene_hikidasi(upper=False, lower=False, key=False, coin=False):
         out.append(P([(50, 152), (430, 152), (450, 220), (30, 220)], "#4a2e1a", OUTL, 2))
         out.append(P([(56, 156), (424, 156), (440, 216), (40, 216)], FELT_D, None))
         if coin:
-            out.append(shadow(308, 210, 20, 5, 0.5) + E(306, 204, 17, 11, BRASS, OUTL, 1.5) + E(306, 203, 12, 7, "none", BRASS_D, 1.5))
+            # the same coin as in the panel, lying flat in the drawer
+            out.append(shadow(308, 210, 20, 5, 0.5) + G(coin_face(), "matrix(0.25 0 0 0.16 306 204)"))
         out.append(hikidasi_front(30, 220, 420, 120, (2,), 228))
     else:
         out.append(hikidasi_front(50, 152, 380, 116, (2,), 158))
