@@ -1,7 +1,8 @@
-// The texts that item pages write over their pictures, as the headless `shot`
-// draws them: each reads at a contrast of at least 4.5 : 1 (relative luminance,
-// as for text on the web) against what lies beneath it on the screen, with the
-// colour and alpha the text is drawn in.
+// The texts that item pages write over their pictures, and the messages of the
+// message bar over their views, as the headless `shot` draws them: each reads at
+// a contrast of at least 4.5 : 1 (relative luminance, as for text on the web)
+// against what lies beneath it on the screen, with the colour and alpha the text
+// is drawn in.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ struct TextCase {
   const char* seed;       // keys set on top of the defaults
   const char* reachPage;  // driver lines: into the stage, to the page, the text not yet shown
   const char* showText;   // driver lines that show the text
+  bool message = false;   // the message bar's text (over its band) instead of the viewer text
 };
 
 // Pages whose pictures are still to be redrawn, on their stage's own branch; a
@@ -135,15 +137,24 @@ class PageTextContrast : public ::testing::TestWithParam<TextCase> {
 TEST_P(PageTextContrast, TheTextReadsAgainstWhatLiesBeneathIt) {
   const TextCase& c = GetParam();
   const fs::path before = dir / "before.png", after = dir / "after.png";
-  play(std::string(c.reachPage) + "wait 500\nshot " + before.string() + "\n" + c.showText + "wait 500\nshot " +
-       after.string() + "\n");
-  const eng::Obj& text = game::G().itemText;
+  if (c.message) {
+    play(std::string(c.reachPage) + c.showText + "wait 500\nshot " + after.string() + "\n");
+  } else {
+    play(std::string(c.reachPage) + "wait 500\nshot " + before.string() + "\n" + c.showText + "wait 500\nshot " +
+         after.string() + "\n");
+  }
+  const eng::Obj& text = c.message ? game::G().gameTextZone : game::G().itemText;
   ASSERT_TRUE(text);
   ASSERT_FALSE(text->text.empty()) << "no text shown";
   const float alpha = text->worldAlpha();
   ASSERT_GT(alpha, 0.5f);
   const Rgb colour{static_cast<double>(text->textColor.r), static_cast<double>(text->textColor.g),
                    static_cast<double>(text->textColor.b)};
+  if (c.message) {
+    // The message's band fades in with its text: the text alone goes for the screen beneath it.
+    text->alpha = 0;
+    play("shot " + before.string() + "\n");
+  }
 
   Shot a(before), b(after);
   ASSERT_TRUE(a.ok() && b.ok());
@@ -194,7 +205,46 @@ INSTANTIATE_TEST_SUITE_P(
         // The handle's socket, on the tavern's handle page.
         TextCase{"TavernHandleSocket", "tavernData", &game::initSaveDataT::tavernDefaults,
                  R"({"game_joutai": 1, "item_handle": 1, "item": [0,0,0,0,1,0,0,0,0,0,0,0,0,0]})",
-                 INTO("stageTavern") OPEN_PAGE("item5") "tap yajirusi\ntap handleSocket\n", "tap socketUp\n"}),
+                 INTO("stageTavern") OPEN_PAGE("item5") "tap yajirusi\ntap handleSocket\n", "tap socketUp\n"},
+        // The messages of the tavern and the shop, each over the view it shows in.
+        TextCase{"TavernPokerChips", "tavernData", &game::initSaveDataT::tavernDefaults, R"({"game_joutai": 1})",
+                 INTO("stageTavern") "tap left\ntap pokerChips\n", "tap chips\n", true},
+        TextCase{"TavernDoorLocked", "tavernData", &game::initSaveDataT::tavernDefaults, R"({"game_joutai": 1})",
+                 INTO("stageTavern") "tap door\n", "press lockedKnob\n", true},
+        TextCase{"TavernWallDrawerWrongKey", "tavernData", &game::initSaveDataT::tavernDefaults,
+                 R"({"game_joutai": 1, "item": [0,0,0,0,0,0,0,0,0,0,0,0,0,1]})",
+                 INTO("stageTavern") "tap right\ntap wall\ntap panelButton\nwait 500\ntap item14\n", "press drawer\n", true},
+        TextCase{"TavernBankLeverRefuses", "tavernData", &game::initSaveDataT::tavernDefaults,
+                 R"({"game_joutai": 1, "item_handle": 2, "bank_key": 1, "slot": 1})", INTO("stageTavern") "tap left\ntap bank\n",
+                 "press lever\n", true},
+        TextCase{"TavernMemoStuck", "tavernData", &game::initSaveDataT::tavernDefaults, R"({"game_joutai": 1})",
+                 INTO("stageTavern") "tap left\ntap shelf\ntap underBox\n", "tap stuckMemo\n", true},
+        TextCase{"TavernHatchDark", "tavernData", &game::initSaveDataT::tavernDefaults,
+                 R"({"game_joutai": 1, "woodbox_kanagu": 1, "item_kanagu": 3})",
+                 INTO("stageTavern") "tap right\ntap floorHatch\ntap fitting\ntap inside\n", "tap dark\n", true},
+        TextCase{"TavernHandleWithTheDice", "tavernData", &game::initSaveDataT::tavernDefaults,
+                 R"({"game_joutai": 1, "woodbox_key": 1, "woodbox_kanagu": 1, "slot": 1, "item_handle": 1,)"
+                 R"( "item_handle_hajime": 1, "slot_neji": 1, "item": [0,0,0,0,2,0,0,0,0,0,0,0,0,0]})",
+                 INTO("stageTavern") "tap left\ntap shelf\ntap machine\ntap handleBase\ntap panelButton\nwait 500\ntap item5\n",
+                 "tap set\n", true},
+        TextCase{"AntiqueCanvasWetted", "antiqueData", &game::initSaveDataT::antiqueDefaults,
+                 R"({"game_joutai": 1, "item": [0,0,0,0,0,0,1,0,0]})",
+                 INTO("stageAntique") "tap canvas\ntap panelButton\nwait 500\ntap item7\n", "tap canvas\n", true},
+        TextCase{"AntiqueDeskWrongKey", "antiqueData", &game::initSaveDataT::antiqueDefaults,
+                 R"({"game_joutai": 1, "item": [0,0,0,0,1,0,0,0,0]})",
+                 INTO("stageAntique") "tap right\ntap desk\ntap panelButton\nwait 500\ntap item5\n", "tap keyhole\n", true},
+        TextCase{"AntiqueSideTableWrongKey", "antiqueData", &game::initSaveDataT::antiqueDefaults,
+                 R"({"game_joutai": 1, "item": [0,0,0,0,0,0,0,0,1]})",
+                 INTO("stageAntique") "tap right\ntap sideTable\ntap panelButton\nwait 500\ntap item9\n", "press lock\n", true},
+        TextCase{"AntiqueWaterInThePot", "antiqueData", &game::initSaveDataT::antiqueDefaults,
+                 R"({"game_joutai": 1, "side_table_key": 1})", INTO("stageAntique") "tap right\ntap sideTable\ntap door\n",
+                 "tap pot\n", true},
+        TextCase{"AntiquePaintTube", "antiqueData", &game::initSaveDataT::antiqueDefaults,
+                 R"({"game_joutai": 1, "desk_color": 1, "desk_left_key": 1})",
+                 INTO("stageAntique") "tap right\ntap desk\ntap drawerLeft\nwait 300\ntap intoDrawer\ntap paintBox\nwait 300\n",
+                 "tap tube2\n", true},
+        TextCase{"AntiqueFloorWriting", "antiqueData", &game::initSaveDataT::antiqueDefaults,
+                 R"({"game_joutai": 1, "main_floor": 1})", INTO("stageAntique") "tap stain\n", "tap writing4\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -591,6 +591,15 @@ def bag_lock(opened):
     return "".join(out)
 
 
+def ceiling_shade():
+    """The shade under the ceiling in the close views that show messages: the message bar's white
+    text (at 0.6 over its black band at 0.6) reads at 4.5 : 1 only over a mid-tone, not over the
+    cream paper."""
+    return ('<defs><linearGradient id="ceilshade" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3b2a20" stop-opacity="0.36"/>'
+              '<stop offset="0.55" stop-color="#3b2a20" stop-opacity="0.27"/><stop offset="1" stop-color="#3b2a20" stop-opacity="0"/></linearGradient></defs>'
+            + R(0, 0, 480, 96, "url(#ceilshade)", None))
+
+
 def room_back(floor_y=262, wain=66):
     return wallpaper(0, 0, 480, floor_y - wain + 4) + wainscot(0, floor_y - wain, 480, wain) + floor(0, floor_y, 480, 320 - floor_y) + R(0, floor_y - 4, 480, 6, WALNUT, None)
 
@@ -750,6 +759,7 @@ def scene_canvas(stage=0, lock="shut"):
     out.append(L(222, 40, 170, 310, WOOD_L, 11) + L(278, 40, 330, 310, WOOD_L, 11))
     out.append(G(R(160, 206, 180, 12, WOOD_L, OUTL, 2), "rotate(6 250 128)"))
     out.append(easel_canvas(250, 128, 200, 150, 6, canvas_paint(200, 150, stage)))
+    out.append(ceiling_shade())
     return "".join(out)
 
 
@@ -907,7 +917,7 @@ def scene_boots(state="rest", key=True):
 # --- side table, clock, clock face, desk ----------------------------------------------------------
 
 def scene_side(state="shut"):
-    return room_back(262, 90) + side_table_obj(state)
+    return room_back(262, 90) + side_table_obj(state) + ceiling_shade()
 
 
 def scene_clock(**kw):
@@ -943,7 +953,7 @@ def scene_clock_up(pressed=True):
 
 
 def scene_desk(**kw):
-    return room_back(262, 90) + desk_obj(**kw)
+    return room_back(262, 90) + desk_obj(**kw) + ceiling_shade()
 
 
 def scene_desk_color(enter_pressed=True, colours=(None, None, None, None)):
@@ -993,7 +1003,8 @@ def paint_box(open_=False):
                 + R(158, 118, 256, 134, "#7e3a2a", "#552318", 2, rx=3)
                 + R(266, 170, 40, 22, BRASS, OUTL, 1.5, rx=3) + T(286, 150, "PAINTS", 16, BRASS_L))
     out = [shadow(286, 262, 140, 8, 0.3),
-           R(150, 16, 272, 100, "#7e3a2a", OUTL, 2.5, rx=4), R(160, 26, 252, 80, "#e9d8b4", "#552318", 2, rx=3),
+           # the raised lid's lining is darker than the box's, for the tubes' messages over it
+           R(150, 16, 272, 100, "#7e3a2a", OUTL, 2.5, rx=4), R(160, 26, 252, 80, "#a98458", "#552318", 2, rx=3),
            R(150, 112, 272, 148, "#6a2f22", OUTL, 2.5, rx=4), R(156, 118, 260, 136, "#e9d8b4", "#552318", 2, rx=2)]
     for (name, c), x in zip(TUBES, TUBE_X):
         out.append(tube(x, 134, 44, 118, c, name == SQUEEZED))
