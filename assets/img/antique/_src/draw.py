@@ -345,7 +345,8 @@ def clock_obj(drawer_state="shut", hands=(0, 0, 0), key=True):
            clock_face(240, 95, 54, hands),
            R(165, 198, 150, 70, WOOD, OUTL, 2, rx=3),
            R(160, 196, 160, 8, WOOD_D, OUTL, 2, rx=2)]
-    inside = small_key(240, 226, 0.9) if (drawer_state == "open" and key) else ""
+    # the side-table key, the same clover-bowed key as in the panel
+    inside = ornate_key(242, 226, 0.3) if (drawer_state == "open" and key) else ""
     out.append(drawer(185, 212, 110, 44, drawer_state, inside=inside, open_y=240, open_h=28))
     return "".join(out)
 
@@ -407,13 +408,15 @@ def desk_obj(left="shut", right="shut", brush=True, book=True):
                + E(116, 70, 18, 4, BRASS, OUTL, 1.5))
     lin = ""
     if left == "open":
+        # the brush lying in front of the paint box: the panel's brush, bristles to the right
         lin = (paint_box_small(160, 108, 56, 30)
-               + (R(106, 120, 46, 5, WOOD_LL, OUTL, 1) + R(150, 119, 8, 7, BRASS, OUTL, 1)
-                  + PATH("M158,122 Q170,116 190,122 Q170,128 158,122", CREAM, OUTL, 1) if brush else ""))
+               + (G(brush_shape(-5, -43, 10, 86), "translate(148 122) rotate(90)") if brush else ""))
     rin = ""
     if right == "open" and book:
+        # the desk book lying flat: the burgundy cover of its page, gold frame and corners
         rin = (R(286, 110, 82, 28, BURG, OUTL, 1.5, rx=2) + R(288, 112, 78, 4, "#f0e0c0", None)
-               + R(300, 118, 20, 14, BRASS, None))
+               + R(296, 117, 62, 17, "none", BRASS, 1.2, rx=1.5)
+               + P([(286, 138), (292, 138), (286, 133)], BRASS, None) + P([(368, 138), (362, 138), (368, 133)], BRASS, None))
     out.append(drawer(85, 100, 140, 50, left, inside=lin, open_y=150, open_h=50))
     out.append(drawer(255, 100, 140, 50, right, inside=rin, open_y=150, open_h=50))
     if left != "open":
@@ -499,9 +502,8 @@ def shelf_book(i, player=False, standalone=False):
 
 
 def memo_in_slot():
-    return (P([(155, 132), (181, 128), (183, 168), (154, 169)], PAPER, OUTL, 1.2)
-            + L(160, 140, 176, 138, "#b3a27e", 1.2) + L(160, 147, 176, 145, "#b3a27e", 1.2)
-            + R(159, 153, 4, 9, BURG, None) + R(165, 153, 4, 9, GREEN, None) + R(171, 153, 4, 9, GREEN, None))
+    """The memo behind slot 1: the same sheet as its page, five spines on it."""
+    return G(memo_sheet(30, 42, detail=False), "translate(153.5 127)")
 
 
 def bookcase_obj(upper="open", drawer_state="shut", books=None, memo=False, scraper=False):
