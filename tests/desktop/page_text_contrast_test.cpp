@@ -17,6 +17,7 @@
 #include <string>
 
 #include "data/initSaveDataT.h"
+#include "desktop/game_on_assets.h"
 #include "desktop/painter.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
@@ -90,20 +91,11 @@ class PageTextContrast : public ::testing::TestWithParam<TextCase> {
     REQUIRE_BUILT_ASSETS();
     dir = fs::temp_directory_path() / ("tovalune-contrast-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    eng::Services svc;
-    auto device = std::make_unique<eng::Device>();
-    device->assetRoot = assettree::assetDir().string();
-    svc.device = std::move(device);
-    e = std::make_unique<eng::Engine>(std::move(svc));
+    e = assettree::engineOnAssets();
     const TextCase& c = GetParam();
     eng::Json record = c.defaults();
     record.update(eng::Json::parse(c.seed));
-    e->files().write("isFirstAccess", "{}");
-    e->files().write("gameSelect", game::initSaveDataT::gameSelectDefaults().dump());
-    e->files().write("antiqueData", game::initSaveDataT::antiqueDefaults().dump());
-    e->files().write("tavernData", game::initSaveDataT::tavernDefaults().dump());
-    e->files().write("concreateData", game::initSaveDataT::concreateDefaults().dump());
-    e->files().write(c.file, record.dump());
+    assettree::writeSaves(*e, c.file, record);
     game::registerModules();
     game::startUp();
     off = std::make_unique<desktop::Offscreen>(assettree::assetDir().string(), 1);

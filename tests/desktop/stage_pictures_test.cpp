@@ -17,6 +17,7 @@
 #include <string>
 
 #include "data/initSaveDataT.h"
+#include "desktop/game_on_assets.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
 #include "game/asset_tree.h"
@@ -138,20 +139,12 @@ class StagePictures : public ::testing::Test {
  protected:
   void SetUp() override {
     REQUIRE_BUILT_ASSETS();
-    eng::Services svc;
-    auto device = std::make_unique<eng::Device>();
-    device->assetRoot = assettree::assetDir().string();
-    svc.device = std::move(device);
-    e = std::make_unique<eng::Engine>(std::move(svc));
+    e = assettree::engineOnAssets();
   }
   void startTavern(const char* seed) {
     eng::Json record = game::initSaveDataT::tavernDefaults();
     record.update(eng::Json::parse(seed));
-    e->files().write("isFirstAccess", "{}");
-    e->files().write("gameSelect", game::initSaveDataT::gameSelectDefaults().dump());
-    e->files().write("antiqueData", game::initSaveDataT::antiqueDefaults().dump());
-    e->files().write("tavernData", record.dump());
-    e->files().write("concreateData", game::initSaveDataT::concreateDefaults().dump());
+    assettree::writeSaves(*e, "tavernData", record);
     game::registerModules();
     game::startUp();
     play("wait 8000\ntap stageTavern\ntap door\nwait 100\nalert 1\nwait 10500\n");

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "desktop/game_on_assets.h"
 #include "engine/engine.h"
 #include "game/asset_tree.h"
 #include "getItemPanelGroup.h"
@@ -150,11 +151,7 @@ class StripPlaces : public ::testing::TestWithParam<StripCase> {
  protected:
   void SetUp() override {
     REQUIRE_BUILT_ASSETS();
-    eng::Services svc;
-    auto device = std::make_unique<eng::Device>();
-    device->assetRoot = assettree::assetDir().string();
-    svc.device = std::move(device);
-    e = std::make_unique<eng::Engine>(std::move(svc));
+    e = assettree::engineOnAssets();
     game::registerModules();
     game::startUp();
   }
