@@ -3,56 +3,23 @@
 // changes nothing else; the dice in the tavern's glass fills its pickup zone;
 // the board-game box's page keeps its track clear of the page's own buttons;
 // the tavern's last door of the clear is made at the size it zooms to.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "data/initSaveDataT.h"
-#include "desktop/game_on_assets.h"
-#include "engine/driver.h"
-#include "engine/engine.h"
-#include "game/asset_tree.h"
-#include "main.h"
+#include "headless_shots.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
-struct Px {
-  int r, g, b, a;
-};
+using Px = shots::Rgba;
 
-class Picture {
- public:
-  explicit Picture(const std::string& gamePath) {
-    const fs::path file = assettree::assetDir() / gamePath;
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (raw) {
-      s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(raw);
-    }
-  }
-  ~Picture() {
-    if (s_) SDL_FreeSurface(s_);
-  }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-  bool ok() const { return s_ != nullptr; }
-  int w() const { return s_->w; }
-  int h() const { return s_->h; }
-  Px at(int x, int y) const {
-    const auto* p = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
-  }
+// A built picture by its game path ("img/...").
+struct Picture : shots::Picture {
+  explicit Picture(const std::string& gamePath) : shots::Picture(assettree::assetDir() / gamePath) {}
   bool samePixels(const Picture& o) const {
     if (w() != o.w() || h() != o.h()) return false;
     for (int y = 0; y < h(); ++y)
@@ -62,9 +29,6 @@ class Picture {
       }
     return true;
   }
-
- private:
-  SDL_Surface* s_ = nullptr;
 };
 
 int distance(Px a, Px b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
@@ -134,42 +98,29 @@ TEST(AntiqueShelfPictures, EveryShelfBookIsOneBookInEverySlotAndSoIsEveryPlayerB
   }
 }
 
-// The game, from its start-up, driven by script lines.
+// The tavern from its title, on a seeded record.
 class StagePictures : public ::testing::Test {
  protected:
-  void SetUp() override {
-    REQUIRE_BUILT_ASSETS();
-    e = assettree::engineOnAssets();
-  }
   void startTavern(const char* seed) {
-    eng::Json record = game::initSaveDataT::tavernDefaults();
-    record.update(eng::Json::parse(seed));
-    assettree::writeSaves(*e, "tavernData", record);
-    game::registerModules();
-    game::startUp();
-    play("wait 8000\ntap stageTavern\ntap door\nwait 100\nalert 1\nwait 10500\n");
+    game = std::make_unique<shots::HeadlessGame>(std::map<std::string, std::string>{{"tavernData", seed}}, 1);
+    play(shots::into("stageTavern"));
   }
-  void play(const std::string& lines) {
-    eng::Driver d(*e, out);
-    std::istringstream in(lines);
-    std::string error;
-    ASSERT_TRUE(d.run(in, error)) << error;
-  }
+  void play(const std::string& lines) { game->play(lines); }
   // A shown object by its name or its picture's path.
   const eng::DisplayObject& shown(const std::string& name) {
-    const eng::DisplayObject* o = e->root ? shownNamed(*e->root, name) : nullptr;
+    const eng::DisplayObject* o = game->e->root ? shownNamed(*game->e->root, name) : nullptr;
     if (!o) ADD_FAILURE() << name << " is not shown";
     static const eng::DisplayObject none(eng::Kind::Group);
     return o ? *o : none;
   }
 
-  std::ostringstream out;
-  std::unique_ptr<eng::Engine> e;
+  std::unique_ptr<shots::HeadlessGame> game;
 };
 
 // The dice lies in the glass where its zone is: of the zone's picture, the part
 // that is not the full glass beneath (the dice) covers most of the zone.
 TEST_F(StagePictures, TheDiceInTheGlassFillsMostOfItsPickupZone) {
+  REQUIRE_BUILT_ASSETS();
   startTavern(R"({"game_joutai": 1, "bottle": 1, "bottle_alcohol": 1})");
   play("tap left\ntap bottleShelf\n");
   const Box zone = screenBox(shown("dice"));
@@ -190,8 +141,9 @@ TEST_F(StagePictures, TheDiceInTheGlassFillsMostOfItsPickupZone) {
 // clear of its close button, and no square of the board's track lies under
 // the close button or the down button.
 TEST_F(StagePictures, TheBoardGamePageKeepsTheBoxAndTheTrackClearOfThePageButtons) {
+  REQUIRE_BUILT_ASSETS();
   startTavern(R"({"game_joutai": 1, "item_sugoroku": 1, "item": [0,0,0,0,0,0,0,0,0,0,1,0,0,0]})");
-  play("tap panelButton\nwait 500\ntap item11\ntap item11\nwait 300\ntap boardBox\n");
+  play(shots::openPage("item11") + "tap boardBox\n");
   {
     const Box box = screenBox(shown("boxOpen")), close = screenBox(shown("pageClose"));
     const Box back = screenBox(shown("img/back_003.png"));

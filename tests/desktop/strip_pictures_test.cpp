@@ -3,22 +3,18 @@
 // key lost its tip that way), so the outermost ring of pixels must stay clear.
 // On the open strip each drawing also keeps to its own place, clear of its
 // neighbours, and stays on the screen.
-#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include "desktop/game_on_assets.h"
-#include "engine/engine.h"
-#include "game/asset_tree.h"
 #include "getItemPanelGroup.h"
-#include "main.h"
+#include "headless_shots.h"
 #include "scene/antique/antiqueStage.h"
 #include "scene/concreate/concreateStage.h"
 #include "scene/tavern/tavernStage.h"
@@ -28,22 +24,15 @@ namespace {
 
 // Pixels of the picture's outermost ring that are more than faintly drawn.
 int drawnOnTheEdge(const std::string& file, int& w, int& h) {
-  SDL_Surface* raw = IMG_Load(file.c_str());
-  if (!raw) return -1;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return -1;
-  w = s->w, h = s->h;
+  const shots::Picture pic(file);
+  if (!pic.ok()) return -1;
+  w = pic.w(), h = pic.h();
   int n = 0;
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) {
-      if (x != 0 && y != 0 && x != s->w - 1 && y != s->h - 1) continue;
-      const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-      if (px[3] > 16) ++n;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (x != 0 && y != 0 && x != w - 1 && y != h - 1) continue;
+      if (pic.at(x, y).a > 16) ++n;
     }
-  SDL_UnlockSurface(s);
-  SDL_FreeSurface(s);
   return n;
 }
 
@@ -101,22 +90,15 @@ struct Drawn {
 };
 
 bool drawnBox(const std::string& file, Drawn& d) {
-  SDL_Surface* raw = IMG_Load(file.c_str());
-  if (!raw) return false;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return false;
-  d = {s->w, s->h, s->w, s->h, 0, 0};
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) {
-      const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-      if (px[3] <= 16) continue;
+  const shots::Picture pic(file);
+  if (!pic.ok()) return false;
+  d = {pic.w(), pic.h(), pic.w(), pic.h(), 0, 0};
+  for (int y = 0; y < pic.h(); ++y)
+    for (int x = 0; x < pic.w(); ++x) {
+      if (pic.at(x, y).a <= 16) continue;
       d.left = std::min(d.left, x), d.top = std::min(d.top, y);
       d.right = std::max(d.right, x + 1), d.bottom = std::max(d.bottom, y + 1);
     }
-  SDL_UnlockSurface(s);
-  SDL_FreeSurface(s);
   return true;
 }
 
@@ -125,45 +107,25 @@ struct StripCase {
   const game::stage::Stage& (*style)();
   const game::ItemList& (*items)();
 };
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.stage; }
 
 // Icons still drawn past their place ("stage:picture"), each waiting for its
 // stage's pictures to be redrawn; a picture that fits comes off the list.
-const std::set<std::string> kStillOutsideTheirPlace = {
-    "abandoned:img/concreate/item_mini_bouennkyou_nobasu.png",
-    "abandoned:img/concreate/item_mini_hasami.png",
-    "abandoned:img/concreate/item_mini_hasigo.png",
-    "abandoned:img/concreate/item_mini_himo.png",
-    "abandoned:img/concreate/item_mini_last_key.png",
-    "abandoned:img/concreate/item_mini_memo_cut.png",
-    "abandoned:img/concreate/item_mini_memo_open.png",
-    "abandoned:img/concreate/item_mini_monosasi.png",
-    "abandoned:img/concreate/item_mini_monosasi_nobasu.png",
-    "abandoned:img/concreate/item_mini_omori1.png",
-    "abandoned:img/concreate/item_mini_omori2.png",
-    "abandoned:img/concreate/item_mini_omori3.png",
-    "abandoned:img/concreate/item_mini_omori4.png",
-};
+const std::set<std::string> kStillOutsideTheirPlace = {};
 
 // A gap of at least a unit between neighbours, and nothing past the screen's edge.
 constexpr float kMargin = 0.5f;
 
-class StripPlaces : public ::testing::TestWithParam<StripCase> {
- protected:
-  void SetUp() override {
-    REQUIRE_BUILT_ASSETS();
-    e = assettree::engineOnAssets();
-    game::registerModules();
-    game::startUp();
-  }
-  std::unique_ptr<eng::Engine> e;
-};
+class StripPlaces : public ::testing::TestWithParam<StripCase> {};
 
 // The strip as the stage opens it, every item carried: each icon's drawing
 // keeps to its own place (the strip's step around the item's centre), clear of
 // its neighbours, and inside the screen, whose bottom edge the icon boxes
 // overhang.
 TEST_P(StripPlaces, EveryIconKeepsToItsOwnPlaceAndInsideTheScreen) {
+  REQUIRE_BUILT_ASSETS();
   const StripCase& c = GetParam();
+  shots::HeadlessGame started({}, 1);
   const game::stage::Stage& style = c.style();
   const game::ItemList& list = c.items();
   auto record = std::make_shared<eng::Json>(eng::Json{{"item", std::vector<int>(list.entries.size(), 1)}});
@@ -171,7 +133,7 @@ TEST_P(StripPlaces, EveryIconKeepsToItsOwnPlaceAndInsideTheScreen) {
   game::ItemPanel& panel = *game::G().itemPanelHandler;
   panel.newPanel(style.panel, list, record, style.panelSize);
   panel.view();
-  e->advance(2000);
+  started.e->advance(2000);
   ASSERT_TRUE(panel.isOpen());
   const float W = game::G().W, H = game::G().H;
 

@@ -17,7 +17,7 @@ OUT_DIR = os.path.dirname(HERE)  # assets/img/tavern
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(OUT_DIR)))
 sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
 
-from drawkit import A, C, E, G, L, Out, P, PATH, R, T, defs, fit_into, grad, outline  # noqa: E402
+from drawkit import A, C, E, G, L, Out, P, PATH, R, T, defs, fit_into, grad, outline, stage_art  # noqa: E402
 
 out = Out(OUT_DIR)
 shell = Out(os.path.dirname(OUT_DIR))  # assets/img
@@ -1808,16 +1808,7 @@ def scene_hikidasi(upper=False, lower=False, key=False, coin=False):
 def door_key_shape():
     """The door key: the antique shop's key (its page picture is "img/antique/item_key_b.png"),
     drawn by the antique shop's own script so that the two stay one key."""
-    return antique_art().ornate_key(0, 0, 1)
-
-
-def antique_art():
-    import importlib.util
-    path = os.path.join(ROOT, "assets", "img", "antique", "_src", "draw.py")
-    spec = importlib.util.spec_from_file_location("antique_draw", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
+    return stage_art("antique").ornate_key(0, 0, 1)
 
 
 # --- Tavern_Bank_Hikidasi_Key -----------------------------------------------------------------------
