@@ -111,19 +111,7 @@ void PrintTo(const StripCase& c, std::ostream* os) { *os << c.stage; }
 
 // Icons still drawn past their place ("stage:picture"), each waiting for its
 // stage's pictures to be redrawn; a picture that fits comes off the list.
-const std::set<std::string> kStillOutsideTheirPlace = {
-    "antique:img/antique/item_mini_book.png",
-    "antique:img/antique/item_mini_memo.png",
-    "antique:img/antique/item_mini_zennmai.png",
-    "tavern:img/tavern/item_mini_coin.png",
-    "tavern:img/tavern/item_mini_handle.png",
-    "tavern:img/tavern/item_mini_match.png",
-    "tavern:img/tavern/item_mini_memo_gattai.png",
-    "tavern:img/tavern/item_mini_saikoro1.png",
-    "tavern:img/tavern/item_mini_sennnuki.png",
-    "tavern:img/tavern/item_mini_sennnuki_key.png",
-    "tavern:img/tavern/item_mini_sugoroku.png",
-};
+const std::set<std::string> kStillOutsideTheirPlace = {};
 
 // A gap of at least a unit between neighbours, and nothing past the screen's edge.
 constexpr float kMargin = 0.5f;
