@@ -2,7 +2,7 @@
 // checked on the built pictures: a slide on the shop's shelf moves a book and
 // changes nothing else; the dice in the tavern's glass fills its pickup zone;
 // the board-game box's page keeps its track clear of the page's own buttons;
-// the tavern's last door of the clear is made at the size it zooms to.
+// every stage's last door of the clear is made at the size it zooms to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,16 +177,20 @@ TEST_F(StagePictures, TheBoardGamePageKeepsTheBoxAndTheTrackClearOfThePageButton
   }
 }
 
-// The clear zooms the tavern's last door picture to three times its size: it is
-// made with that many pixels, at both sizes.
-TEST(TavernClearPicture, TheLastDoorIsMadeAtTheSizeItZoomsTo) {
+// The clear zooms each stage's last door picture to three times its size: it is
+// made with that many pixels, at both sizes, so that its edges stay sharp.
+TEST(ClearPicture, EveryStagesLastDoorIsMadeAtTheSizeItZoomsTo) {
   REQUIRE_BUILT_ASSETS();
-  const Picture one("img/tavern/tavern_door_open3.jpg"), two("img/tavern/tavern_door_open3@2x.jpg");
-  ASSERT_TRUE(one.ok() && two.ok()) << IMG_GetError();
-  EXPECT_GE(one.w(), 3 * 480);
-  EXPECT_GE(one.h(), 3 * 320);
-  EXPECT_GE(two.w(), 2 * 3 * 480);
-  EXPECT_GE(two.h(), 2 * 3 * 320);
+  for (const char* stem : {"img/antique/antique_door_open3", "img/tavern/tavern_door_open3", "img/concreate/door_open3"}) {
+    SCOPED_TRACE(stem);
+    const std::string s = stem;
+    const Picture one(s + ".jpg"), two(s + "@2x.jpg");
+    ASSERT_TRUE(one.ok() && two.ok()) << IMG_GetError();
+    EXPECT_GE(one.w(), 3 * 480);
+    EXPECT_GE(one.h(), 3 * 320);
+    EXPECT_GE(two.w(), 2 * 3 * 480);
+    EXPECT_GE(two.h(), 2 * 3 * 320);
+  }
 }
 
 }  // namespace

@@ -1327,8 +1327,10 @@ def out_door():
     crop("antique_door_tyotto.jpg", scene_door("shut", ajar=1.0), 128, 6, 226, 288)
     crop("antique_door_key_nasi.jpg", scene_door("off"), 232, 208, 126, 62)
     crop("antique_door_kannnuki.jpg", scene_door("drawn"), 232, 208, 126, 62)
-    for i in (1, 2, 3):
-        full(f"antique_door_open{i}.jpg", scene_door_open(i))
+    full("antique_door_open1.jpg", scene_door_open(1))
+    full("antique_door_open2.jpg", scene_door_open(2))
+    # the clear zooms this one to three times its size about its centre: made at that size
+    full("antique_door_open3.jpg", scene_door_open(3), zoom=3)
 
 
 

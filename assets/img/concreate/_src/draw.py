@@ -786,7 +786,8 @@ def out_door():
     crop("door_hiku.jpg", scene_door(lever_down=True), 148, 166, 47.5, 61.5, on=["door.jpg"])
     full("door_open1.jpg", scene_door_open(1))
     full("door_open2.jpg", scene_door_open(2))
-    full("door_open3.jpg", outside_view(0, 0, 480, 320) + R(0, 0, 480, 320, DAY_L, None, opacity=0.25))
+    # the clear zooms this one to three times its size about its centre: made at that size
+    full("door_open3.jpg", outside_view(0, 0, 480, 320) + R(0, 0, 480, 320, DAY_L, None, opacity=0.25), zoom=3)
 
 
 # === the right wall: right, right_himo ===
