@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "asset_tree.h"
-#include "data/initSaveDataT.h"
+#include "data/recordMeaning.h"
 #include "engine/driver.h"
 #include "getItemPanelGroup.h"
 #include "globals.h"
@@ -34,9 +34,6 @@ using Files = std::map<std::string, std::string>;  // save file -> its text; a m
 
 const char* const kSaveFiles[] = {"isFirstAccess", "gameSelect", "antiqueData", "tavernData", "concreateData"};
 const char* const kStageFiles[] = {"antiqueData", "tavernData", "concreateData"};
-
-// What no play can reach in a stage record; none while the stages hold no check of their own.
-std::vector<std::string> meaningFaultsOf(const std::string&, const Json&) { return {}; }
 
 struct Line {
   enum Kind { Acts, Waits, Shows } kind;
@@ -301,7 +298,7 @@ class QuitEverywhere : public ::testing::TestWithParam<PlayCase> {
     for (const char* name : kStageFiles) {
       auto it = q.files.find(name);
       if (it == q.files.end()) continue;
-      for (const std::string& fault : meaningFaultsOf(name, Json::parse(it->second)))
+      for (const std::string& fault : game::meaningFaults(name, Json::parse(it->second)))
         if (report()) ADD_FAILURE() << q.where << ": " << name << ": " << fault;
     }
     loadsQuietly(q);
