@@ -376,6 +376,7 @@ class QuitEverywhere : public ::testing::TestWithParam<PlayCase> {
     bool changes = false;
     bool movesItem = false;      // an item changes hands while the clock carries the step on
     bool hasLive = false;        // the view was handed its record
+    bool timers = false;         // a timer still due after the first frame (a freeze, a pour, a way back)
   };
   std::optional<Course> follow(size_t i) {
     Launch g(c, {});
@@ -407,6 +408,7 @@ class QuitEverywhere : public ::testing::TestWithParam<PlayCase> {
       if (rec && rec->value("item", Json()) != itemsAtOnce) k.movesItem = true;
       was = rec ? *rec : Json();
       if (g.h.writes().size() != writes) k.changes = true;
+      if (f == 1 && g.h.engine().clock.pendingTimers() > 0) k.timers = true;
       writes = g.h.writes().size();
     }
     g.quit();
@@ -454,11 +456,13 @@ class QuitEverywhere : public ::testing::TestWithParam<PlayCase> {
           }
         }
       }
-      // A first view holds its record out of sight: its quits tell whether an item moved.
-      std::set<Json> itemsSeen;
-      for (const Quit& q : quits) itemsSeen.insert(items(q.files));
-      if (k->movesItem || (!k->hasLive && itemsSeen.size() > 1))
-        for (const Quit& q : quits) continueFrom(q, i);
+      // A timed step that moves an item while its timers run: on from every
+      // quit in it; one that moved it at its start: on from those that show it
+      // moved. A quit after the clear has nothing left to reach.
+      for (const Quit& q : quits) {
+        const bool moved = k->movesItem || (k->timers && items(q.files) != items(beforeAt[i]));
+        if (moved && parsed(q.files, "gameSelect")[c.clearFlag] != 1) continueFrom(q, i);
+      }
     }
   }
 };
