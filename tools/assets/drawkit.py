@@ -190,3 +190,18 @@ class Rand:
 
     def uniform(self, a, b):
         return a + (b - a) * self.next()
+
+
+def stage_art(stage):
+    """Another stage's drawing script as a module, for a thing that two stages share (the
+    abandoned building's small key is the antique shop's key). Loading it leaves this
+    script's outline colour as it was."""
+    import importlib.util
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = os.path.join(here, "..", "..", "assets", "img", stage, "_src", "draw.py")
+    keep = OUTLINE.color
+    spec = importlib.util.spec_from_file_location(f"{stage}_draw", path)
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    OUTLINE.color = keep
+    return mod

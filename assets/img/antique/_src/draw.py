@@ -1460,8 +1460,10 @@ def out_items():
     both("item_mini_zennmai.png", "item_zennmai_b.png",
          lambda z: G(winding_key_side(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 100}) rotate(-20)"))
     both("item_mini_memo.png", "item_memo_b.png", lambda z: memo_sheet(z, z, z > 60))
-    both("item_key_mini.png", "item_key_b.png",
-         lambda z: G(ornate_key(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 160}) rotate(-30)"))
+    # On the strip the key stands steeper and smaller: it keeps inside the narrowest place it
+    # gets, the abandoned building's 35 units.
+    item("item_key_mini.png", 48, G(ornate_key(0, 0, 1), "translate(23.4 21.5) scale(0.244) rotate(-45)"))
+    item("item_key_b.png", 200, G(ornate_key(0, 0, 1), "translate(100.0 100.0) scale(1.25) rotate(-30)"))
     both("item_minimini_key.png", "item_mini_key_b.png",
          lambda z: G(plain_key(0, 0, 1, thick=z < 60), small_key_place(z)))
     both("item_mini_sukureipa.png", "item_sukureipa_b.png",
