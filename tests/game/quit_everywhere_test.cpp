@@ -101,6 +101,7 @@ Script scriptOf(const PlayCase& c) {
     out.push_back(l);
     if (l.no < from) s.cutFrom = out.size();
   }
+  // Its lines are numbered on from the paragraph's comment.
   std::vector<Line> road;
   for (const std::string& t : c.instead)
     road.push_back({t.rfind("wait", 0) == 0 ? Line::Waits : Line::Acts, t, from + 1 + static_cast<int>(road.size())});
