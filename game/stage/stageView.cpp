@@ -111,15 +111,17 @@ int StageView::num(const std::string& field) const {
   return it != record->end() ? wholeNumberOf(*it) : 0;
 }
 
-void StageView::go(const std::string& scene, int crossFadeMs) {
-  hideStrip();
-  if (G().viewGroup) G().viewGroup->hide();
+void StageView::go(const std::string& scene, int crossFadeMs, PanelAndMenu pm) {
+  if (pm == PanelAndMenu::Hide) {
+    hideStrip();
+    if (G().viewGroup) G().viewGroup->hide();
+  }
   eng::E().scenes.gotoScene(scene, {.data = record}, crossFadeMs);
 }
 
-void StageView::goFrozen(const std::string& scene, int crossFadeMs) {
+void StageView::goFrozen(const std::string& scene, int crossFadeMs, PanelAndMenu pm) {
   carryFreeze_ = frozen_;
-  go(scene, crossFadeMs);
+  go(scene, crossFadeMs, pm);
 }
 
 bool StageView::cameFrom(const std::string& scene) const { return eng::E().scenes.previous() == scene; }
