@@ -257,12 +257,9 @@ eng::Obj StageView::lockZone(const std::string& name, Box box, Lock lock) {
       if (r.rotation) r.rotation->play(r.sound);
     if (!lock.message.empty()) message(lock.message, lock.messageOffset);
     Hold held = swapWhileHeld(lock.ajar, lock.givesWay);
-    if (lock.onLift.rotation) {
-      held.ended = [back = held.ended, lift = lock.onLift] {
-        back();
-        lift.rotation->play(lift.sound);  // the knob springs back wherever the finger lifts
-      };
-    }
+    // The knob springs back wherever the finger lifts; a touch the system
+    // cancels lets it go without a sound.
+    if (lock.onLift.rotation) held.lifted = [lift = lock.onLift] { lift.rotation->play(lift.sound); };
     return held;
   });
   return z;

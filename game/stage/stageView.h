@@ -68,7 +68,7 @@ struct Rattle {
 //  3. the wrong key (`wrongKey`) selected: "ここの鍵では無いようだ";
 //  4. otherwise the rattle: each sound on its rotation, the message if there
 //     is one, `ajar` shown (and `givesWay` hidden) until the finger moves or
-//     lifts, and `onLift` at the release.
+//     lifts, and `onLift` when the finger lifts (not when the system cancels the touch).
 struct Lock {
   std::function<bool()> isOpen{};
   std::function<void()> open{};
