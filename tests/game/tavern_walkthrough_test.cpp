@@ -167,167 +167,188 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
     EXPECT_EQ(s.selectFile()["tavern_clear"], 1);
     EXPECT_EQ(s.saved(), game::initSaveDataT::tavernDefaults());
     h.advance(3100);
-    EXPECT_FLOAT_EQ(s.obj("clearTavern")->alpha, 0.8f);
+    const eng::Obj mark = s.obj("clearTavern");
+    ASSERT_TRUE(mark) << "no clear mark on the title";
+    EXPECT_FLOAT_EQ(mark->alpha, 0.8f);
     // Back into the tavern: a new game, without the continue question.
     ASSERT_TRUE(h.tapName("door"));
     EXPECT_FALSE(h.alerts().isOpen());
   }
+
+  // The match on the compartment's floor.
+  void match() {
+    take("match");
+    s.walk({{"backArrow", "Tavern_Left"}});
+    savedHas({{"bank_key", 5}, {"item_match", 1}});
+    slotsAre({{kMatch, 1}});
+  }
+
+  // The floor hatch: the fitting set and screwed on, the hatch opened, the
+  // inside lit with the match and the light moved onto memo 2.
+  void floorHatch() {
+    s.walk({{"backArrow", "Tavern_Main"}, {"right", "Tavern_Right"}, {"floorHatch", "Tavern_Floor"},
+            {"fitting", "Tavern_Floor_Up"}});
+    use(kFitting, "place");
+    use(kScrewdriver, "looseFitting");
+    h.advance(1050);
+    at("Tavern_Floor");
+    h.advance(550);
+    savedHas({{"item_kanagu", 3}});
+    slotsAre({{kFitting, 0}});
+    tap("fitting");
+    s.walk({{"inside", "Tavern_Floor_Naka"}});
+    use(kMatch, "dark");
+    h.advance(1200);
+    h.press(240, 160);
+    h.move(129, 195);
+    h.release(129, 195);
+    take("memo2");
+    s.walk({{"backArrow", "Tavern_Floor"}, {"backArrow", "Tavern_Right"}});
+    savedHas({{"item_memo2", 1}});
+    slotsAre({{kMemo2, 1}});
+  }
+
+  // The two memos joined: the lower drawer's code.
+  void memos() {
+    s.openPage(kMemo1);
+    s.select(kMemo2);
+    tap("memo");
+    closePage();
+  }
+
+  // The lower drawer's code, 8 4 7 3: the drawer opens with its sound, the coin.
+  void lowerDrawer() {
+    s.walk({{"backArrow", "Tavern_Main"}, {"left", "Tavern_Left"}, {"bank", "Tavern_Bank"}, {"door", "Tavern_Bank"},
+            {"drawers", "Tavern_Bank_Hikidasi"}, {"keypad", "Tavern_Bank_Hikidasi_Key"}});
+    slotsAre({{kMemo1, 0}, {kMemo2, 0}, {kCombinedMemo, 1}});
+    for (int b : {8, 4, 7, 3}) tap("button" + std::to_string(b));
+    h.advance(1000);
+    at("Tavern_Bank_Hikidasi");
+    const stagetest::Heard heard = s.heard();
+    ASSERT_FALSE(heard.empty()) << "the lower drawer opened without a sound";
+    EXPECT_EQ(heard.back(), (std::pair<int, std::string>{2, Tavern::file(s.snd().bank_hikidasi_sound)}));
+    take("coin");
+    s.walk({{"backArrow", "Tavern_Bank"}});
+    savedHas({{"bank_hikidasi_sita", 1}, {"bank_hikidasi_sound", 2}, {"item_coin", 1}});
+    slotsAre({{kCoin, 1}});
+  }
+
+  // The handle unscrewed from the bank's lock, for the machine; the dice
+  // left loose in the socket comes back when the lock is left.
+  void handleFromTheBank() {
+    s.walk({{"shut", "Tavern_Bank"}, {"lockAjar", "Tavern_Bank_Key"}});
+    use(kScrewdriver, "screwedHandle");
+    h.advance(1000);
+    h.advance(550);
+    s.walk({{"backArrow", "Tavern_Bank"}});
+    savedHas({{"bank_key", 4}, {"item_handle", 1}, {"item_saikoro", 1}});
+    slotsAre({{kHandle, 1}, {kDice, 1}});
+  }
+
+  // The handle back on the machine, the coin in its slot, the pull and the
+  // five reels stopped: the key bit drops into the tray.
+  void reelGame() {
+    s.walk({{"backArrow", "Tavern_Left"}, {"shelf", "Tavern_Left_Shelf"}, {"machine", "Tavern_Slot"},
+            {"handleBase", "Tavern_Slot_Handle_Nemoto"}});
+    use(kHandle, "set");
+    use(kScrewdriver, "looseHandle");
+    s.walk({{"backArrow", "Tavern_Slot"}, {"reels", "Tavern_Slot_Up"}});
+    savedHas({{"item_handle", 0}, {"slot_neji", 0}});
+    use(kCoin, "coinSlot");
+    s.walk({{"backArrow", "Tavern_Slot"}});
+    savedHas({{"coin_tounyuu", 1}, {"item_coin", 2}});
+    ASSERT_TRUE(h.pressName("handle"));
+    h.release(396, 96);
+    h.advance(1600);
+    at("Tavern_Slot_Up");
+    h.advance(400);
+    for (int r = 1; r <= 5; ++r) tap("switch" + std::to_string(r));
+    h.advance(510);
+    at("Tavern_Slot");
+    h.advance(1000);
+    h.advance(510);
+    take("keyBit");
+    s.walk({{"backArrow", "Tavern_Left_Shelf"}, {"backArrow", "Tavern_Left"}});
+    savedHas({{"slot_start", 3}, {"item_key_kakera", 1}});
+    slotsAre({{kKeyBit, 1}});
+  }
+
+  // The key bit fitted into the opener's hole: a key.
+  void openerKey() {
+    s.openPage(kOpener);
+    tap("hole");
+    s.select(kKeyBit);
+    tap("holeUp");
+    h.advance(850);
+    closePage();
+  }
+
+  // The wall drawer unlocked with it: the board-game box.
+  void wallDrawer() {
+    s.walk({{"backArrow", "Tavern_Main"}, {"right", "Tavern_Right"}, {"wall", "Tavern_Wall"}});
+    slotsAre({{kOpener, 0}, {kKeyBit, 0}, {kOpenerKey, 1}});
+    s.select(kOpenerKey);
+    ASSERT_TRUE(h.pressName("drawer"));
+    h.releaseName("drawer");
+    ASSERT_TRUE(h.pressName("drawer"));
+    h.release(240, 190);
+    take("boardGame");
+    s.walk({{"backArrow", "Tavern_Right"}});
+    savedHas({{"wall_key", 1}, {"item_sugoroku", 1}});
+    slotsAre({{kBoardGame, 1}});
+  }
+
+  // The board in the box: six red squares, the upper drawer's code.
+  void board() {
+    s.openPage(kBoardGame);
+    tap("boardBox");
+    tap("board");
+    tap("under_b");
+    closePage();
+  }
+
+  void toTheUpperDrawer() {
+    s.walk({{"backArrow", "Tavern_Main"}, {"left", "Tavern_Left"}, {"bank", "Tavern_Bank"}, {"door", "Tavern_Bank"},
+            {"drawers", "Tavern_Bank_Hikidasi"}});
+  }
+  void toTheDrawers() { s.walk({{"drawers", "Tavern_Bank_Hikidasi"}}); }
+  void toTheExitDoor() {
+    s.walk({{"backArrow", "Tavern_Left"}, {"backArrow", "Tavern_Main"}, {"door", "Tavern_Door"}});
+  }
+  void shortestRoadLeftTheRest() { savedHas({{"item_match", 0}, {"bank_hikidasi_sita", 0}, {"item_coin", 0}}); }
+
+  // Plays the steps in their order and stops at the first that fails, saying which.
+  using Step = void (Walkthrough::*)();
+  void play(std::initializer_list<std::pair<const char*, Step>> steps) {
+    for (const auto& [name, step] : steps) {
+      (this->*step)();
+      if (testing::Test::HasFatalFailure()) {
+        ADD_FAILURE() << "the walkthrough stopped at its step \"" << name << "\"";
+        return;
+      }
+    }
+  }
 };
+
+#define STEP(name) {#name, &Walkthrough::name}
 
 TEST(TavernWalkthrough, ANewPlayerEscapesTheTavern) {
   REQUIRE_BUILT_ASSETS();
   Walkthrough w;
-  Tavern& s = w.s;
-  gametest::GameHarness& h = w.h;
-
-  w.intoTheTavern();
-  w.screwdriver();
-  w.woodenBox();
-  w.underTheBox();
-  w.handleOff();
-  w.smallBox();
-  w.bottle();
-  w.bankOpened();
-
-  // The match on the compartment's floor.
-  w.take("match");
-  s.walk({{"backArrow", "Tavern_Left"}});
-  w.savedHas({{"bank_key", 5}, {"item_match", 1}});
-  w.slotsAre({{kMatch, 1}});
-
-  // The floor hatch: the fitting set and screwed on, the hatch opened, the
-  // inside lit with the match and the light moved onto memo 2.
-  s.walk({{"backArrow", "Tavern_Main"}, {"right", "Tavern_Right"}, {"floorHatch", "Tavern_Floor"},
-          {"fitting", "Tavern_Floor_Up"}});
-  w.use(kFitting, "place");
-  w.use(kScrewdriver, "looseFitting");
-  h.advance(1050);
-  w.at("Tavern_Floor");
-  h.advance(550);
-  w.savedHas({{"item_kanagu", 3}});
-  w.slotsAre({{kFitting, 0}});
-  w.tap("fitting");
-  s.walk({{"inside", "Tavern_Floor_Naka"}});
-  w.use(kMatch, "dark");
-  h.advance(1200);
-  h.press(240, 160);
-  h.move(129, 195);
-  h.release(129, 195);
-  w.take("memo2");
-  s.walk({{"backArrow", "Tavern_Floor"}, {"backArrow", "Tavern_Right"}});
-  w.savedHas({{"item_memo2", 1}});
-  w.slotsAre({{kMemo2, 1}});
-
-  // The two memos joined: the lower drawer's code.
-  s.openPage(kMemo1);
-  s.select(kMemo2);
-  w.tap("memo");
-  w.closePage();
-
-  // The lower drawer's code, 8 4 7 3: the drawer opens with its sound, the coin.
-  s.walk({{"backArrow", "Tavern_Main"}, {"left", "Tavern_Left"}, {"bank", "Tavern_Bank"}, {"door", "Tavern_Bank"},
-          {"drawers", "Tavern_Bank_Hikidasi"}, {"keypad", "Tavern_Bank_Hikidasi_Key"}});
-  w.slotsAre({{kMemo1, 0}, {kMemo2, 0}, {kCombinedMemo, 1}});
-  for (int b : {8, 4, 7, 3}) w.tap("button" + std::to_string(b));
-  h.advance(1000);
-  w.at("Tavern_Bank_Hikidasi");
-  EXPECT_EQ(s.heard().back(), (std::pair<int, std::string>{2, Tavern::file(s.snd().bank_hikidasi_sound)}));
-  w.take("coin");
-  s.walk({{"backArrow", "Tavern_Bank"}});
-  w.savedHas({{"bank_hikidasi_sita", 1}, {"bank_hikidasi_sound", 2}, {"item_coin", 1}});
-  w.slotsAre({{kCoin, 1}});
-
-  // The handle unscrewed from the bank's lock, for the machine; the dice
-  // left loose in the socket comes back when the lock is left.
-  s.walk({{"shut", "Tavern_Bank"}, {"lockAjar", "Tavern_Bank_Key"}});
-  w.use(kScrewdriver, "screwedHandle");
-  h.advance(1000);
-  h.advance(550);
-  s.walk({{"backArrow", "Tavern_Bank"}});
-  w.savedHas({{"bank_key", 4}, {"item_handle", 1}, {"item_saikoro", 1}});
-  w.slotsAre({{kHandle, 1}, {kDice, 1}});
-
-  // The handle back on the machine, the coin in its slot, the pull and the
-  // five reels stopped: the key bit drops into the tray.
-  s.walk({{"backArrow", "Tavern_Left"}, {"shelf", "Tavern_Left_Shelf"}, {"machine", "Tavern_Slot"},
-          {"handleBase", "Tavern_Slot_Handle_Nemoto"}});
-  w.use(kHandle, "set");
-  w.use(kScrewdriver, "looseHandle");
-  s.walk({{"backArrow", "Tavern_Slot"}, {"reels", "Tavern_Slot_Up"}});
-  w.savedHas({{"item_handle", 0}, {"slot_neji", 0}});
-  w.use(kCoin, "coinSlot");
-  s.walk({{"backArrow", "Tavern_Slot"}});
-  w.savedHas({{"coin_tounyuu", 1}, {"item_coin", 2}});
-  ASSERT_TRUE(h.pressName("handle"));
-  h.release(396, 96);
-  h.advance(1600);
-  w.at("Tavern_Slot_Up");
-  h.advance(400);
-  for (int r = 1; r <= 5; ++r) w.tap("switch" + std::to_string(r));
-  h.advance(510);
-  w.at("Tavern_Slot");
-  h.advance(1000);
-  h.advance(510);
-  w.take("keyBit");
-  s.walk({{"backArrow", "Tavern_Left_Shelf"}, {"backArrow", "Tavern_Left"}});
-  w.savedHas({{"slot_start", 3}, {"item_key_kakera", 1}});
-  w.slotsAre({{kKeyBit, 1}});
-
-  // The key bit fitted into the opener's hole: a key.
-  s.openPage(kOpener);
-  w.tap("hole");
-  s.select(kKeyBit);
-  w.tap("holeUp");
-  h.advance(850);
-  w.closePage();
-
-  // The wall drawer unlocked with it: the board-game box.
-  s.walk({{"backArrow", "Tavern_Main"}, {"right", "Tavern_Right"}, {"wall", "Tavern_Wall"}});
-  w.slotsAre({{kOpener, 0}, {kKeyBit, 0}, {kOpenerKey, 1}});
-  s.select(kOpenerKey);
-  ASSERT_TRUE(h.pressName("drawer"));
-  h.releaseName("drawer");
-  ASSERT_TRUE(h.pressName("drawer"));
-  h.release(240, 190);
-  w.take("boardGame");
-  s.walk({{"backArrow", "Tavern_Right"}});
-  w.savedHas({{"wall_key", 1}, {"item_sugoroku", 1}});
-  w.slotsAre({{kBoardGame, 1}});
-
-  // The board in the box: six red squares, the upper drawer's code.
-  s.openPage(kBoardGame);
-  w.tap("boardBox");
-  w.tap("board");
-  w.tap("under_b");
-  w.closePage();
-
-  s.walk({{"backArrow", "Tavern_Main"}, {"left", "Tavern_Left"}, {"bank", "Tavern_Bank"}, {"door", "Tavern_Bank"},
-          {"drawers", "Tavern_Bank_Hikidasi"}});
-  w.upperDrawer();
-  s.walk({{"backArrow", "Tavern_Left"}, {"backArrow", "Tavern_Main"}, {"door", "Tavern_Door"}});
-  w.exitDoor();
-  w.clearedState();
+  w.play({STEP(intoTheTavern), STEP(screwdriver), STEP(woodenBox), STEP(underTheBox), STEP(handleOff),
+          STEP(smallBox), STEP(bottle), STEP(bankOpened), STEP(match), STEP(floorHatch), STEP(memos),
+          STEP(lowerDrawer), STEP(handleFromTheBank), STEP(reelGame), STEP(openerKey), STEP(wallDrawer), STEP(board),
+          STEP(toTheUpperDrawer), STEP(upperDrawer), STEP(toTheExitDoor), STEP(exitDoor), STEP(clearedState)});
 }
 
 TEST(TavernWalkthrough, TheShortestRoadOpensTheBankAndTheUpperDrawerOnly) {
   REQUIRE_BUILT_ASSETS();
   Walkthrough w;
-  Tavern& s = w.s;
-
-  w.intoTheTavern();
-  w.screwdriver();
-  w.woodenBox();
-  w.underTheBox();
-  w.handleOff();
-  w.smallBox();
-  w.bottle();
-  w.bankOpened();
-  s.walk({{"drawers", "Tavern_Bank_Hikidasi"}});
-  w.upperDrawer();
-  w.savedHas({{"item_match", 0}, {"bank_hikidasi_sita", 0}, {"item_coin", 0}});
-  s.walk({{"backArrow", "Tavern_Left"}, {"backArrow", "Tavern_Main"}, {"door", "Tavern_Door"}});
-  w.exitDoor();
-  w.clearedState();
+  w.play({STEP(intoTheTavern), STEP(screwdriver), STEP(woodenBox), STEP(underTheBox), STEP(handleOff),
+          STEP(smallBox), STEP(bottle), STEP(bankOpened), STEP(toTheDrawers), STEP(upperDrawer),
+          STEP(shortestRoadLeftTheRest), STEP(toTheExitDoor), STEP(exitDoor), STEP(clearedState)});
 }
+
+#undef STEP
 
 }  // namespace
