@@ -389,7 +389,7 @@ TEST(TavernViewer, TheBoardGameBoxOpensOnceAndShowsItsBoard) {
   // open box lies over the close button, which still answers at its place.
   std::vector<std::string> order;
   for (const eng::Obj& o : G().pickUpImgGroup->children()) order.push_back(o->name);
-  EXPECT_EQ(order, (std::vector<std::string>{"pageScreen", "", "item", "pageClose", "boxOpen", "boardUp", "boardBox",
+  EXPECT_EQ(order, (std::vector<std::string>{"pageScreen", "pageBack", "item", "pageClose", "boxOpen", "boardUp", "boardBox",
                                              "board", "under_b"}));
   ASSERT_TRUE(s.h.tapName("board"));
   EXPECT_TRUE(s.seen("boardUp"));
