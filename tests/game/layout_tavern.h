@@ -527,6 +527,27 @@ inline Table boardGamePage() {
                 button("under_b", "img/under_button.png", kPageButton).in({"board"}).over({kBelow})}});
 }
 
+// Each item's page by its slot (the dice's on its first face).
+inline const Table& pageOf(int slot) {
+  static const std::map<int, Table> all = {
+      {1, openerPage()},
+      {2, dicePage(1)},
+      {3, page(t("item_driver_b.png"))},
+      {4, page(t("item_kanagu_b.png"))},
+      {5, handlePage()},
+      {6, memoPage(t("item_memo1.png"))},
+      {7, page(t("item_match_b.png"))},
+      {8, page(t("item_coin.png"))},
+      {9, memoPage(t("item_memo2.png"))},
+      {10, page(t("item_memo_gattai.png"))},
+      {11, boardGamePage()},
+      {12, page(t("item_key_kakera_b.png"))},
+      {13, page(t("item_sennnuki_key_b.png"))},
+      {14, page("img/antique/item_key_b.png")},
+  };
+  return all.at(slot);
+}
+
 // ---- by view ----
 
 // Each view's table, by its name (the walkthrough taps where they say).

@@ -384,17 +384,14 @@ std::vector<Visit> pages() {
                   std::vector<layout::Step<Pictured>> steps) {
     return Visit{name, rec({{"item", carrying(slots)}}), {}, &table, std::move(steps), openedPage};
   };
-  static const Table kOpenerPage = openerPage(), kHandlePage = handlePage(), kBoardPage = boardGamePage();
-  static const Table kMemo1Page = memoPage(t("item_memo1.png")), kMemo2Page = memoPage(t("item_memo2.png"));
+  const Table &kOpenerPage = pageOf(kOpener), &kHandlePage = pageOf(kHandle), &kBoardPage = pageOf(kBoardGame);
+  const Table &kMemo1Page = pageOf(kMemo1), &kMemo2Page = pageOf(kMemo2);
   static const std::vector<Table> kDicePages = {dicePage(1), dicePage(2), dicePage(3), dicePage(4), dicePage(5)};
-  static const std::vector<std::pair<int, Table>> kPlain = {
-      {kScrewdriver, page(t("item_driver_b.png"))},     {kFitting, page(t("item_kanagu_b.png"))},
-      {kMatch, page(t("item_match_b.png"))},            {kCoin, page(t("item_coin.png"))},
-      {kCombinedMemo, page(t("item_memo_gattai.png"))}, {kKeyBit, page(t("item_key_kakera_b.png"))},
-      {kOpenerKey, page(t("item_sennnuki_key_b.png"))}, {kDoorKey, page("img/antique/item_key_b.png")},
-  };
+  static const std::vector<int> kPlain = {kScrewdriver, kFitting,    kMatch,     kCoin,
+                                          kCombinedMemo, kKeyBit, kOpenerKey, kDoorKey};
+
   std::vector<Visit> out;
-  for (const auto& [slot, table] : kPlain) out.push_back(visit("a plain page", {{slot, 1}}, table, {{openPage(slot), ""}}));
+  for (int slot : kPlain) out.push_back(visit("a plain page", {{slot, 1}}, pageOf(slot), {{openPage(slot), ""}}));
   out.push_back(visit("the bottle opener", {{kOpener, 1}, {kKeyBit, 1}}, kOpenerPage,
                       {{openPage(kOpener), "front"},
                        {tap(kOpenerPage, "hole"), "holeUp"},
@@ -410,14 +407,14 @@ std::vector<Visit> pages() {
                       {{openPage(kHandle), "front"},
                        {press(kHandlePage, "pull"), "frontPulled"},
                        {then({[](Pictured& s) {
-                                const auto [x, y] = layout::middleOf(kHandlePage, "pull");
+                                const auto [x, y] = layout::middleOf(pageOf(kHandle), "pull");
                                 s.h.release(x, y);
                               },
                               tap(kHandlePage, "yajirusi")}),
                         "back"},
                        {press(kHandlePage, "pull"), "backPulled"},
                        {then({[](Pictured& s) {
-                                const auto [x, y] = layout::middleOf(kHandlePage, "pull");
+                                const auto [x, y] = layout::middleOf(pageOf(kHandle), "pull");
                                 s.h.release(x, y);
                               },
                               tap(kHandlePage, "handleSocket")}),
