@@ -35,6 +35,13 @@ Act press(const Table& table, const std::string& zone) {
     s.h.press(x, y);
   };
 }
+// The finger lifted where the table puts a zone.
+Act lift(const Table& table, const std::string& zone) {
+  return [&table, zone](Pictured& s) {
+    const auto [x, y] = layout::middleOf(table, zone);
+    s.h.release(x, y);
+  };
+}
 Act select(int slot) {
   return [slot](Pictured& s) { s.select(slot); };
 }
@@ -107,7 +114,7 @@ std::vector<Visit> views() {
        &kDoor,
        {{nullptr, "locked"},
         {then({press(kDoor, "lockedKnob"), wait(300)}), "rattle"},
-        {then({[](Pictured& s) { s.h.release(0, 0); }, select(kOpenerKey), press(kDoor, "lockedKnob"), wait(300)}),
+        {then({lift(kDoor, "lockedKnob"), select(kOpenerKey), press(kDoor, "lockedKnob"), wait(300)}),
          "wrongKey"}}},
       {"Tavern_Door",
        rec({{"last_key", 1}}),
@@ -178,33 +185,29 @@ std::vector<Visit> views() {
        &kWall,
        {{nullptr, "new"},
         {press(kWall, "drawer"), "rattle"},
-        {then({[](Pictured& s) { s.h.release(240, 190); }, select(kDoorKey), press(kWall, "drawer"), wait(300)}),
+        {then({lift(kWall, "drawer"), select(kDoorKey), press(kWall, "drawer"), wait(300)}),
          "wrongKey"}}},
       {"Tavern_Wall", rec({{"item_driver", 1}, {"wall_key", 1}}), kToWall, &kWall,
        {{nullptr, "driverTaken"},
-        {then({press(kWall, "drawer"), [](Pictured& s) { s.h.release(240, 190); }}), "open"}}},
+        {then({press(kWall, "drawer"), lift(kWall, "drawer")}), "open"}}},
       {"Tavern_Wall", rec({{"item_driver", 1}, {"wall_key", 1}, {"item_sugoroku", 1}}), kToWall, &kWall,
-       {{then({press(kWall, "drawer"), [](Pictured& s) { s.h.release(240, 190); }}), "openEmpty"},
+       {{then({press(kWall, "drawer"), lift(kWall, "drawer")}), "openEmpty"},
         {tap(kWall, "close"), "driverTaken"}}},
       {"Tavern_Minibox", rec(), to(kToWall, {{"miniBox", "Tavern_Minibox"}}), &kMinibox,
        {{nullptr, "locked"}, {press(kMinibox, "lid"), "rattle"}}},
       {"Tavern_Minibox", rec({{"minibox_key", 1}}), to(kToWall, {{"miniBox", "Tavern_Minibox"}}), &kMinibox,
        {{nullptr, "unlocked"},
-        {then({press(kMinibox, "lid"), [](Pictured& s) { s.h.release(240, 125); }}), "open"},
+        {then({press(kMinibox, "lid"), lift(kMinibox, "lid")}), "open"},
         {tap(kMinibox, "close"), "unlocked"}}},
       {"Tavern_Minibox", rec({{"minibox_key", 1}, {"item_sennnuki", 1}}), to(kToWall, {{"miniBox", "Tavern_Minibox"}}),
-       &kMinibox, {{then({press(kMinibox, "lid"), [](Pictured& s) { s.h.release(240, 125); }}), "openEmpty"}}},
+       &kMinibox, {{then({press(kMinibox, "lid"), lift(kMinibox, "lid")}), "openEmpty"}}},
       {"Tavern_Minibox_Key",
        rec(),
        to(kToWall, {{"miniBox", "Tavern_Minibox"}, {"lock", "Tavern_Minibox_Key"}}),
        &kMiniboxKey,
        {{nullptr, "idle"},
         {press(kMiniboxKey, "switch2"), "held"},
-        {then({[](Pictured& s) {
-                 const auto [x, y] = layout::middleOf(kMiniboxKey, "switch2");
-                 s.h.release(x, y);
-               },
-               tap(kMiniboxKey, "switch1"), tap(kMiniboxKey, "switch2"), tap(kMiniboxKey, "switch4"),
+        {then({lift(kMiniboxKey, "switch2"), tap(kMiniboxKey, "switch1"), tap(kMiniboxKey, "switch2"), tap(kMiniboxKey, "switch4"),
                tap(kMiniboxKey, "switch3"), tap(kMiniboxKey, "switch3"), press(kMiniboxKey, "switch4")}),
          "solved"}}},
 
@@ -343,7 +346,7 @@ std::vector<Visit> views() {
        &kBankHikidasiKey,
        {{nullptr, "locked"},
         {press(kBankHikidasiKey, "button5"), "held"},
-        {then({[](Pictured& s) { s.h.release(0, 0); }, tap(kBankHikidasiKey, "button8"),
+        {then({lift(kBankHikidasiKey, "button5"), tap(kBankHikidasiKey, "button8"),
                tap(kBankHikidasiKey, "button4"), tap(kBankHikidasiKey, "button7"), tap(kBankHikidasiKey, "button3")}),
          "opened"}}},
       {"Tavern_Bank_Hikidasi_Key",
@@ -406,18 +409,10 @@ std::vector<Visit> pages() {
   out.push_back(visit("the handle", {{kHandle, 1}, {kDice, 1}}, kHandlePage,
                       {{openPage(kHandle), "front"},
                        {press(kHandlePage, "pull"), "frontPulled"},
-                       {then({[](Pictured& s) {
-                                const auto [x, y] = layout::middleOf(pageOf(kHandle), "pull");
-                                s.h.release(x, y);
-                              },
-                              tap(kHandlePage, "yajirusi")}),
+                       {then({lift(kHandlePage, "pull"), tap(kHandlePage, "yajirusi")}),
                         "back"},
                        {press(kHandlePage, "pull"), "backPulled"},
-                       {then({[](Pictured& s) {
-                                const auto [x, y] = layout::middleOf(pageOf(kHandle), "pull");
-                                s.h.release(x, y);
-                              },
-                              tap(kHandlePage, "handleSocket")}),
+                       {then({lift(kHandlePage, "pull"), tap(kHandlePage, "handleSocket")}),
                         "socket"},
                        {then({select(kDice), tap(kHandlePage, "socketUp")}), "socketDice"},
                        {tap(kHandlePage, "under_b"), "backDice"},

@@ -96,7 +96,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
   // box's dials: red 3, blue 5, green 1. The machine comes out of the box.
   void woodenBox() {
     go({{"backArrow", "Tavern_Main"}, {"left", "Tavern_Left"}, {"pokerChips", "Tavern_Pokerchip"},
-            {"backArrow", "Tavern_Left"}, {"shelf", "Tavern_Left_Shelf"}, {"lock", "Tavern_Woodbox_Key"}});
+        {"backArrow", "Tavern_Left"}, {"shelf", "Tavern_Left_Shelf"}, {"lock", "Tavern_Woodbox_Key"}});
     tap("dial1", 3);
     tap("dial2", 5);
     tap("dial3", 1);
@@ -121,7 +121,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
     tap("move");
     take("memo");
     go({{"closeLook", "Tavern_Woodbox_Sita_Up"}, {"backArrow", "Tavern_Woodbox_Sita"},
-            {"backArrow", "Tavern_Left_Shelf"}});
+        {"backArrow", "Tavern_Left_Shelf"}});
     savedHas({{"woodbox_kanagu", 1}, {"item_kanagu", 1}, {"item_memo1", 1}});
     slotsAre({{kFitting, 1}, {kMemo1, 1}});
   }
@@ -139,7 +139,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
   // The small box's switch lock (2 1 2 4 3 3 4) and the bottle opener in it.
   void smallBox() {
     go({{"backArrow", "Tavern_Main"}, {"right", "Tavern_Right"}, {"wall", "Tavern_Wall"},
-            {"miniBox", "Tavern_Minibox"}, {"lock", "Tavern_Minibox_Key"}});
+        {"miniBox", "Tavern_Minibox"}, {"lock", "Tavern_Minibox_Key"}});
     for (int sw : {2, 1, 2, 4, 3, 3, 4}) tap("switch" + std::to_string(sw));
     h.advance(850);
     isAt("Tavern_Minibox");
@@ -231,7 +231,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
   // inside lit with the match and the light moved onto memo 2.
   void floorHatch() {
     go({{"backArrow", "Tavern_Main"}, {"right", "Tavern_Right"}, {"floorHatch", "Tavern_Floor"},
-            {"fitting", "Tavern_Floor_Up"}});
+        {"fitting", "Tavern_Floor_Up"}});
     use(kFitting, "place");
     use(kScrewdriver, "looseFitting");
     h.advance(1050);
@@ -263,7 +263,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
   // The lower drawer's code, 8 4 7 3: the drawer opens with its sound, the coin.
   void lowerDrawer() {
     go({{"backArrow", "Tavern_Main"}, {"left", "Tavern_Left"}, {"bank", "Tavern_Bank"}, {"door", "Tavern_Bank"},
-            {"drawers", "Tavern_Bank_Hikidasi"}, {"keypad", "Tavern_Bank_Hikidasi_Key"}});
+        {"drawers", "Tavern_Bank_Hikidasi"}, {"keypad", "Tavern_Bank_Hikidasi_Key"}});
     slotsAre({{kMemo1, 0}, {kMemo2, 0}, {kCombinedMemo, 1}});
     for (int b : {8, 4, 7, 3}) tap("button" + std::to_string(b));
     h.advance(1000);
@@ -293,7 +293,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
   // five reels stopped: the key bit drops into the tray.
   void reelGame() {
     go({{"backArrow", "Tavern_Left"}, {"shelf", "Tavern_Left_Shelf"}, {"machine", "Tavern_Slot"},
-            {"handleBase", "Tavern_Slot_Handle_Nemoto"}});
+        {"handleBase", "Tavern_Slot_Handle_Nemoto"}});
     use(kHandle, "set");
     use(kScrewdriver, "looseHandle");
     go({{"backArrow", "Tavern_Slot"}, {"reels", "Tavern_Slot_Up"}});
@@ -353,7 +353,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
 
   void toTheUpperDrawer() {
     go({{"backArrow", "Tavern_Main"}, {"left", "Tavern_Left"}, {"bank", "Tavern_Bank"}, {"door", "Tavern_Bank"},
-            {"drawers", "Tavern_Bank_Hikidasi"}});
+        {"drawers", "Tavern_Bank_Hikidasi"}});
   }
   void toTheDrawers() { go({{"drawers", "Tavern_Bank_Hikidasi"}}); }
   void toTheExitDoor() {
