@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "getItemPanelGroup.h"
 #include "globals.h"
@@ -156,7 +155,12 @@ std::string placeText(const Quad& q) {
   return s;
 }
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+// Quoted, with its line breaks written out, so that it stays on one line.
+std::string inQuotes(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return out + "\"";
+}
 
 bool listens(const eng::DisplayObject& o) { return o.kind == eng::Kind::Button || o.onTouch || o.onTap; }
 bool takesTouch(const eng::DisplayObject& o) { return o.kind != eng::Kind::Group && listens(o) && o.takesInput(); }
@@ -185,6 +189,11 @@ bool drawn(const eng::DisplayObject& o) {
 
 bool onScreen(const eng::DisplayObject& o) { return onScreen(quadOf(o)); }
 
+std::string fillText(eng::Color c, int opacity) {
+  return " fill " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "/" +
+         std::to_string(opacity);
+}
+
 // How a drawn or touched object reads, in the words of a row. `like` is the
 // row it is held against, when there is one: it says how much to print.
 std::string describe(const eng::DisplayObject& o, const Row* like) {
@@ -198,9 +207,7 @@ std::string describe(const eng::DisplayObject& o, const Row* like) {
     s = "zone " + o.name + " " + placeText(quadOf(o));
   } else if (o.kind == eng::Kind::Rect) {
     s = std::string(takes ? "cover " : "rect ") + o.name + " " + placeText(quadOf(o));
-    if (like && like->fill)
-      s += " fill " + std::to_string(o.fill.r) + "," + std::to_string(o.fill.g) + "," + std::to_string(o.fill.b) + "/" +
-           std::to_string(o.fillOpacity);
+    if (like && like->fill) s += fillText(o.fill, o.fillOpacity);
   } else {
     s = takes ? "button " + o.name + " " + o.path : "pic " + o.path;
     s += " " + placeText(quadOf(o));
@@ -224,9 +231,7 @@ std::string describe(const Row& r) {
       break;
     case Kind::Cover:
       s = "cover " + r.name + " " + place;
-      if (r.fill)
-        s += " fill " + std::to_string(r.fill->r) + "," + std::to_string(r.fill->g) + "," + std::to_string(r.fill->b) +
-             "/" + std::to_string(r.fillOpacity);
+      if (r.fill) s += fillText(*r.fill, r.fillOpacity);
       break;
     case Kind::Text:
       s = "text " + inQuotes(r.text) + " " + place + " size " + num(r.fontSize);
@@ -277,7 +282,7 @@ bool webOnScreen(const eng::WebView& w) {
 struct Taker {
   std::string id;  // what the probe reports
   Quad quad;
-  const Row* row = nullptr;  // null for the shell's controls, which lie over the view
+  const Row* row = nullptr;  // null for the shell's controls
   // Higher lies above: web views (3), then what lies over the group (2), the
   // table (1), and what lies under the group (0).
   int layer = 0;
@@ -320,6 +325,7 @@ class Checker {
   std::set<std::string> passing_;
   std::map<const eng::DisplayObject*, int> order_;
   int groupFirst_ = 0;
+  std::set<const eng::DisplayObject*> context_;  // the shell's controls taken into the touches
 
   std::string where() const { return "state " + inQuotes(state_); }
 
@@ -358,6 +364,11 @@ class Checker {
       EXPECT_EQ(describe(*r), got) << where();
       EXPECT_EQ(m->type, "sceneMes") << where();
       EXPECT_TRUE(shown(*m)) << where() << ": the message bar is not shown";
+      // Over its black backdrop across the top of the screen.
+      const eng::Obj& back = game::G().gameTextBack;
+      ASSERT_TRUE(back);
+      EXPECT_EQ("backdrop 0,0,480,70", "backdrop " + placeText(quadOf(*back))) << where();
+      EXPECT_TRUE(shown(*back)) << where() << ": the message's backdrop is not shown";
     }
   }
 
@@ -416,6 +427,7 @@ class Checker {
       EXPECT_EQ("button " + b->name + " " + placeText(quadOf(box)), "button " + b->name + " " + placeText(quadOf(*b)))
           << where();
       takers_.push_back({b->name, quadOf(box), nullptr, layerOf(b.get())});
+      context_.insert(b.get());
     };
     button(game::G().backToOpeningButton, kMenuButton);
     if (const auto& panel = game::G().itemPanelHandler) {
@@ -426,8 +438,10 @@ class Checker {
         std::vector<eng::Obj> strip;
         collect(panel->strip(), strip);
         for (const eng::Obj& o : strip)
-          if (takesTouch(*o) && onScreen(*o))
+          if (takesTouch(*o) && onScreen(*o)) {
             takers_.push_back({o->name, quadOf(*o), nullptr, layerOf(o.get()), order_[o.get()]});
+            context_.insert(o.get());
+          }
       }
     }
     for (const Row* r : shownRows_) {
@@ -496,6 +510,8 @@ class Checker {
     for (const eng::Obj& o : h_.engine().hitList(p.x, p.y)) {
       if (!listens(*o)) continue;
       if (inTree(o.get(), group_.get()) && passing_.count(o->name)) continue;
+      // What lies under the group is another table's, but for the shell's own controls.
+      if (!inTree(o.get(), group_.get()) && layerOf(o.get()) == 0 && !context_.count(o.get())) continue;
       return o->name.empty() ? "an unnamed object" : o->name;
     }
     return "nothing";
@@ -558,6 +574,11 @@ Row Row::in(const std::vector<std::string>& s) const {
   return r;
 }
 Row Row::notIn(std::initializer_list<const char*> s) const { return with(*this, &Row::hiddenIn, s); }
+Row Row::notIn(const std::vector<std::string>& s) const {
+  Row r = *this;
+  r.hiddenIn.insert(r.hiddenIn.end(), s.begin(), s.end());
+  return r;
+}
 Row Row::over(std::initializer_list<const char*> zones) const { return with(*this, &Row::above, zones); }
 Row Row::withAlpha(float a) const {
   Row r = *this;

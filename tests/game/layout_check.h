@@ -68,11 +68,16 @@ struct Row {
   Row in(const std::vector<std::string>& s) const;
   // Hidden in these states.
   Row notIn(std::initializer_list<const char*> s) const;
+  Row notIn(const std::vector<std::string>& s) const;
   // Lies over these zones and takes the touches where they overlap; kBelow
   // stands for every row above it in the table that takes touches.
   Row over(std::initializer_list<const char*> zones) const;
+  // Drawn at this alpha (with its groups').
   Row withAlpha(float a) const;
+  // A cover's fill colour and opacity (0-255).
   Row filled(eng::Color c, int opacity) const;
+  // Hears the press and lets the touch go on to what lies beneath: a finger
+  // there is taken by the zone below it.
   Row passing() const;
 
   bool shownIn(const std::string& state) const;

@@ -57,7 +57,7 @@ Act then(std::vector<Act> acts) {
 Act openPage(int slot) {
   return [slot](Pictured& s) { s.openPage(slot); };
 }
-eng::Obj openedPage() { return game::G().pickUpImgGroup; }
+eng::Obj openedPage(gametest::GameHarness&) { return game::G().pickUpImgGroup; }
 
 using Way = std::vector<std::pair<std::string, std::string>>;
 const Way kToLeft = {{"left", "Tavern_Left"}};

@@ -22,7 +22,7 @@ struct Step {
   std::string state;                // the table's state it leads to
   // Another table for this step, on its own group (a close-up over the view).
   const Table* table = nullptr;
-  std::function<eng::Obj()> group{};
+  std::function<eng::Obj(gametest::GameHarness&)> group{};
 };
 
 template <class Stage>
@@ -33,13 +33,27 @@ struct Visit {
   const Table* table = nullptr;
   std::vector<Step<Stage>> steps;
   // The group held to the table (the shown view's when null): an item page, the panel...
-  std::function<eng::Obj()> group{};
+  std::function<eng::Obj(gametest::GameHarness&)> group{};
 };
 
 // Taps a row where the table puts it.
 template <class Stage>
 std::function<void(Stage&)> tapOn(const Table& t, const std::string& name) {
   return [&t, name](Stage& s) { tapAt(s.h, t, name); };
+}
+
+// A group by its name, wherever it lies.
+inline std::function<eng::Obj(gametest::GameHarness&)> named(const std::string& name) {
+  return [name](gametest::GameHarness& h) {
+    eng::Obj found;
+    std::function<void(const eng::Obj&)> look = [&](const eng::Obj& o) {
+      if (o->removed()) return;
+      if (o->name == name) found = o;
+      for (const auto& c : o->children()) look(c);
+    };
+    look(h.engine().root);
+    return found;
+  };
 }
 
 // `settleMs` after the first view's build the stage entry is over (the logo gone).
@@ -59,7 +73,7 @@ void walk(const std::vector<Visit<Stage>>& visits, double settleMs) {
       const Table& t = st.table ? *st.table : *v.table;
       const auto& group = st.group ? st.group : v.group;
       if (group) {
-        check(s.h, group(), t, st.state);
+        check(s.h, group(s.h), t, st.state);
       } else {
         checkView(s.h, t, st.state);
       }
