@@ -12,7 +12,8 @@
 #include "layout_walk.h"
 #include "tavern_support.h"
 
-using namespace taverntest::tables;
+using namespace tavernlayout;
+using layout::Table;
 using taverntest::carrying;
 using taverntest::tavernRecord;
 using namespace game::tavern;  // the item slots
@@ -431,9 +432,31 @@ std::vector<Visit> pages() {
   return out;
 }
 
-TEST(TavernLayout, EveryItemPageInEachStateShowsAndAnswersWhereItsTableSays) {
+// The item panel as the tavern fills it: every item at its place.
+std::vector<Visit> panel() {
+  auto strip = [](gametest::GameHarness&) { return game::G().itemPanelHandler->group(); };
+  const Act open = then({tap(kPanel, "panelButton"), wait(600)});
+  return {
+      {"the item panel, early",
+       rec({{"item", carrying({{kOpener, 1}, {kDice, 1}, {kScrewdriver, 1}, {kFitting, 1}, {kHandle, 1},
+                               {kMemo1, 1}, {kMatch, 1}, {kCoin, 1}, {kDoorKey, 1}})}}),
+       {},
+       &kPanel,
+       {{open, "first"}, {tap(kPanel, "item14"), "selected"}},
+       strip},
+      {"the item panel, later",
+       rec({{"item", carrying({{kOpenerKey, 1}, {kMemo2, 1}, {kCombinedMemo, 1}, {kBoardGame, 1}})}}),
+       {},
+       &kPanel,
+       {{open, "later"}},
+       strip},
+  };
+}
+
+TEST(TavernLayout, EveryItemPageAndThePanelInEachStateShowAndAnswerWhereTheirTablesSay) {
   REQUIRE_BUILT_ASSETS();
   layout::walk<Pictured>(pages(), 5600);
+  layout::walk<Pictured>(panel(), 5600);
 }
 
 }  // namespace

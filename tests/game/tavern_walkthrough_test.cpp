@@ -10,6 +10,7 @@
 
 #include "asset_tree.h"
 #include "layout_tavern.h"
+#include "layout_title.h"
 #include "stage/itemPage.h"
 #include "tavern_support.h"
 
@@ -29,9 +30,9 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
   // page's) puts it, as a player who sees the pictures would touch it: the
   // rectangles, not the names, decide whether the tavern lets the player out.
   const layout::Table& table() {
-    if (const int slot = game::stage::openPageSlot()) return tables::pageOf(slot);
+    if (const int slot = game::stage::openPageSlot()) return tavernlayout::pageOf(slot);
     const std::string shown = h.currentName();
-    return tables::of(shown.substr(shown.rfind('.') + 1));
+    return tavernlayout::of(shown.substr(shown.rfind('.') + 1));
   }
   std::pair<float, float> at(const std::string& zone) { return layout::middleOf(table(), zone); }
   void tap(const std::string& zone, int times = 1) {
@@ -55,8 +56,21 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
       ASSERT_EQ(h.currentName(), view(to)) << "after a tap on " << zone;
     }
   }
+  // The panel opened with its button and an item tapped once where the strip shows it.
+  void select(int slot) {
+    if (!G().itemPanelHandler->isOpen()) layout::tapAt(h, tavernlayout::kPanel, "panelButton");
+    h.advance(600);  // the strip has slid up
+    layout::tapAt(h, tavernlayout::kPanel, "item" + std::to_string(slot));
+    ASSERT_EQ(G().itemPanelHandler->getSelectItem(), slot) << "item " << slot << " not selected";
+  }
+  // The second tap on a selected item opens its page.
+  void openPage(int slot) {
+    select(slot);
+    layout::tapAt(h, tavernlayout::kPanel, "item" + std::to_string(slot));
+    ASSERT_EQ(game::stage::openPageSlot(), slot) << "no page of item " << slot;
+  }
   void use(int slot, const std::string& zone) {
-    s.select(slot);
+    select(slot);
     tap(zone);
   }
   // The close-up lies at the page's centre; it listens from 10 ms on.
@@ -78,8 +92,11 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
   // The title of a first launch: the tavern chosen, in without a question.
   void intoTheTavern() {
     s.t.toIdle();
-    ASSERT_TRUE(h.tapName("stageTavern"));
-    s.enter();
+    layout::tapAt(h, titlelayout::kTitle, "stageTavern");
+    layout::tapAt(h, titlelayout::kTitle, "door");
+    for (int i = 0; i < 400 && h.currentName() != view("Tavern_Main"); ++i) h.engine().tick();
+    ASSERT_EQ(h.currentName(), view("Tavern_Main"));
+    h.advance(5100);  // the stage entry is over
     EXPECT_TRUE(h.alerts().shown.empty());
   }
 
@@ -199,7 +216,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
   // The door key in the exit door's lock, the door opened: the tavern is
   // cleared and the title comes back with its clear mark.
   void exitDoor() {
-    s.select(kDoorKey);
+    select(kDoorKey);
     press("lockedKnob");
     h.release(145, 230);
     tap("openKnob");
@@ -215,7 +232,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
     ASSERT_TRUE(mark) << "no clear mark on the title";
     EXPECT_FLOAT_EQ(mark->alpha, 0.8f);
     // Back into the tavern: a new game, without the continue question.
-    ASSERT_TRUE(h.tapName("door"));
+    layout::tapAt(h, titlelayout::kTitle, "door");
     EXPECT_FALSE(h.alerts().isOpen());
   }
 
@@ -254,8 +271,8 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
 
   // The two memos joined: the lower drawer's code.
   void memos() {
-    s.openPage(kMemo1);
-    s.select(kMemo2);
+    openPage(kMemo1);
+    select(kMemo2);
     tap("memo");
     closePage();
   }
@@ -319,9 +336,9 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
 
   // The key bit fitted into the opener's hole: a key.
   void openerKey() {
-    s.openPage(kOpener);
+    openPage(kOpener);
     tap("hole");
-    s.select(kKeyBit);
+    select(kKeyBit);
     tap("holeUp");
     h.advance(850);
     closePage();
@@ -331,7 +348,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
   void wallDrawer() {
     go({{"backArrow", "Tavern_Main"}, {"right", "Tavern_Right"}, {"wall", "Tavern_Wall"}});
     slotsAre({{kOpener, 0}, {kKeyBit, 0}, {kOpenerKey, 1}});
-    s.select(kOpenerKey);
+    select(kOpenerKey);
     press("drawer");
     release("drawer");
     press("drawer");
@@ -344,7 +361,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
 
   // The board in the box: six red squares, the upper drawer's code.
   void board() {
-    s.openPage(kBoardGame);
+    openPage(kBoardGame);
     tap("boardBox");
     tap("board");
     tap("under_b");
