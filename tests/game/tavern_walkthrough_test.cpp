@@ -1,7 +1,8 @@
 // The tavern played from a first launch to its exit, as a new player would:
 // every item taken, every puzzle solved in its own view, walking from view to
-// view through the zones. The save file is checked each time a view with
-// something to keep has been left. A second run takes the shortest road to
+// view. Every tap lands where the layout tables put the zone, the panel's item
+// or the close-up. The save file is checked each time a view with something
+// to keep has been left. A second run takes the shortest road to
 // the door: the bank opened, the upper drawer's code, the door key.
 #include <gtest/gtest.h>
 
