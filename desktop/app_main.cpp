@@ -69,6 +69,11 @@ bool documentsFolder(Options& o, std::string& err) {
 
 bool timing() { return std::getenv("TOVALUNE_TIMING") != nullptr; }
 
+bool debugAsked() {
+  const char* v = std::getenv("TOVALUNE_DEBUG");
+  return v && *v && std::strcmp(v, "0") != 0;
+}
+
 double msSinceStart() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStarted).count();
 }
@@ -201,6 +206,8 @@ int main(int argc, char** argv) {
   // moving default would put the next ones in the heap for good.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+  // The timing lines are debug lines too: asking for them shows them.
+  eng::showDebugLines(debugAsked() || timing());
   Options o;
   std::string err;
   if (!desktop::parseOptions(argc, argv, o, err)) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -523,4 +524,39 @@ TEST(Log, LinesGoToTheNewestCaptureAndBackToTheOldOne) {
   eng::warn() << "audio: no channel 33";
   EXPECT_EQ(outer.takeProblems(), (std::vector<std::string>{"files: cannot write 3", "audio: no channel 33"}));
   EXPECT_TRUE(outer.problems().empty());
+}
+
+// Without a sink: warnings and errors always reach standard error as they
+// are; debug lines only when asked for, and then labelled.
+TEST(Log, DebugLinesReachStandardErrorOnlyWhenAskedAndLabelled) {
+  auto stderrOf = [](const std::function<void()>& fn) {
+    std::fflush(stderr);
+    char path[] = "/tmp/tovalune-log-XXXXXX";
+    const int fd = ::mkstemp(path);
+    const int saved = ::dup(2);
+    ::dup2(fd, 2);
+    fn();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(fd);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    ::unlink(path);
+    return text.str();
+  };
+  auto lines = [] {
+    eng::debug() << "0";
+    eng::warn() << "links: refused to open \"x\"";
+    eng::debug() << "antiqure";
+  };
+  EXPECT_EQ(stderrOf(lines), "links: refused to open \"x\"\n");
+  eng::showDebugLines(true);
+  EXPECT_EQ(stderrOf(lines), "debug: 0\nlinks: refused to open \"x\"\ndebug: antiqure\n");
+  eng::showDebugLines(false);
+  // A capture hears them whether they are shown or not.
+  eng::LogCapture capture;
+  lines();
+  EXPECT_EQ(capture.debugLines(), (std::vector<std::string>{"0", "antiqure"}));
 }
