@@ -2,6 +2,7 @@
 // request does, and the configured addresses.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -104,6 +105,7 @@ struct LayoutCase {
   const char* adScene;
   Shown want;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.adScene; }
 
 class ShellAdLayouts : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -134,6 +136,7 @@ struct RequestCase {
   const char* url;
   Outcome outcome;
 };
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.url; }
 
 class ShellAdRequests : public ::testing::TestWithParam<RequestCase> {};
 
@@ -189,7 +192,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{"/etc/passwd", Outcome::Refused},
                       RequestCase{"img/opening.jpg", Outcome::Refused},
                       RequestCase{"file:///etc/passwd#qmTrans", Outcome::Refused}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) {
+      // The address in the letters a test name may hold.
+      std::string n;
+      for (const char* c = info.param.url; *c; ++c) {
+        const bool word = std::isalnum(static_cast<unsigned char>(*c)) != 0;
+        if (word) n += *c;
+        else if (!n.empty() && n.back() != '_') n += '_';
+      }
+      while (!n.empty() && n.back() == '_') n.pop_back();
+      return n;
+    });
 
 TEST(ShellAds, SchemeIsParsed) {
   EXPECT_EQ(game::urlScheme("Market://x"), "market");
