@@ -191,9 +191,9 @@ class Painter {
   void dropPage(PageEntry& p);
 };
 
-// A PNG file of RGBA pixels (rows pitch bytes apart), packed for speed: the
-// shots of a headless run are written far more often than they are kept.
-// Empty when it cannot be made.
+// A PNG file of RGBA pixels (rows pitch bytes apart), written by libpng and
+// packed for speed: the shots of a headless run are written far more often
+// than they are kept. Empty when it cannot be made.
 std::string encodePng(const uint8_t* rgba, int w, int h, size_t pitch);
 
 // Renders headless: a software renderer over an offscreen surface of
