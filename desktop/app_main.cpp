@@ -15,6 +15,7 @@
 #include <string>
 
 #include "desktop/audio.h"
+#include "desktop/endings.h"
 #include "desktop/options.h"
 #include "desktop/painter.h"
 #include "desktop/platform.h"
@@ -142,9 +143,34 @@ int runHeadless(const Options& o) {
   return 0;
 }
 
+// Where no display can be reached SDL falls back to a video driver that
+// shows nothing, and the window would "open" where nobody sees it: such a
+// driver serves only when SDL_VIDEODRIVER names it.
+bool showsNothing(const char* driver) {
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || !std::strstr(asked, driver);
+}
+
+std::string noDisplayLine() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  const std::string why = (x && *x) || (wl && *wl)
+                              ? "cannot reach the display " + std::string(x && *x ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
+                                    eng::printable(x && *x ? x : wl, 64)
+                              : "DISPLAY and WAYLAND_DISPLAY are not set";
+  return "tovalune: no display to open the window on (" + why +
+         "); to play without one: tovalune --headless --script FILE (docs/driver.md)";
+}
+
 int runWindow(const Options& o) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     eng::error() << "tovalune: cannot start the display: " << SDL_GetError();
+    return 1;
+  }
+  if (showsNothing(SDL_GetCurrentVideoDriver())) {
+    eng::error() << noDisplayLine();
+    SDL_Quit();
     return 1;
   }
   int rc = 0;
@@ -192,7 +218,8 @@ int runWindow(const Options& o) {
       if (rc == 0) rc = win.exitStatus();
     }
   }
-  SDL_Quit();
+  // SDL would take a lost window down first, waiting for it to hide.
+  if (desktop::windowUsable()) SDL_Quit();
   return rc;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "desktop/audio.h"
+#include "desktop/endings.h"
 #include "engine/log.h"
 #include "engine/printable.h"
 
@@ -36,7 +37,8 @@ GameWindow::~GameWindow() {
   painter_.reset();
   drawLog_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  // A window that is gone cannot be taken down: SDL would wait for it to hide.
+  if (window_ && windowUsable()) SDL_DestroyWindow(window_);
 }
 
 bool GameWindow::open(std::string& err, int width, int height) {
@@ -56,6 +58,7 @@ bool GameWindow::open(std::string& err, int width, int height) {
     return false;
   }
   painter_ = std::make_unique<Painter>(renderer_, root_);
+  watchEndings(window_);
   if (const char* log = std::getenv("TOVALUNE_DRAW_LOG")) openDrawLog(log);
   relayout();
   lastMs_ = SDL_GetTicks64();
@@ -172,10 +175,11 @@ bool GameWindow::step(int maxWaitMs) {
   playDue();
   if (audio) audio->settle();
 
-  if (e_.device().exitRequested) quit_ = true;
+  if (e_.device().exitRequested || ending() != Ending::NotYet) quit_ = true;
   if (quit_) {
-    // Closed, killed or ended by the game: the shown view keeps its record.
+    // Closed, killed, lost or ended by the game: the shown view keeps its record.
     e_.scenes.quit();
+    if (ending() != Ending::NotYet) eng::warn() << endingLine(ending());
     return false;
   }
   draw();
@@ -245,6 +249,9 @@ void GameWindow::handle(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_QUIT:
       quit_ = true;
+      break;
+    case SDL_SYSWMEVENT:
+      noteSystemEvent(ev);
       break;
     case SDL_WINDOWEVENT:
       if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)
