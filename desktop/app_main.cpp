@@ -182,7 +182,7 @@ int runWindow(const Options& o) {
     auto audio = std::make_unique<desktop::SdlAudio>(o.assets);
     desktop::SdlAudio* audioPtr = audio.get();
     svc.audio = std::move(audio);
-    svc.links = std::make_unique<desktop::SdlLinks>();
+    svc.links = std::make_unique<eng::SystemLinks>();
     svc.files = std::make_unique<eng::DiskFiles>(o.documents);
     auto device = std::make_unique<desktop::SdlDevice>(o.assets);
     device->platformName = o.platform;

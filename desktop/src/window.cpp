@@ -31,9 +31,22 @@ std::optional<int> idleWait(const eng::Clock& clock, eng::Ticks fedUnits) {
 }
 
 GameWindow::GameWindow(eng::Engine& e, SdlAlerts* alerts, std::string assetRoot)
-    : e_(e), alerts_(alerts), root_(std::move(assetRoot)) {}
+    : e_(e), alerts_(alerts), root_(std::move(assetRoot)) {
+  e_.links().onFailure = [this](const eng::Links::Failure& f) { linkFailed(f.address); };
+}
+
+// A link that went nowhere says so, with its address to copy into a browser.
+void GameWindow::linkFailed(const std::string& address) {
+  if (!alerts_) return;
+  alerts_->show({"リンクを開けませんでした", "このアドレスをブラウザで開いてください。\n" + address,
+                 {"アドレスをコピー", "閉じる"}, [address](std::optional<int> button) {
+                   if (button == 1) SDL_SetClipboardText(address.c_str());
+                 }});
+  dirty_ = true;
+}
 
 GameWindow::~GameWindow() {
+  e_.links().onFailure = nullptr;
   painter_.reset();
   drawLog_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -155,6 +168,7 @@ bool GameWindow::step(int maxWaitMs) {
     wait = wait ? std::min(*wait, due) : due;
   }
   if (dirty_) wait = 0;
+  if (linksWaiting_) wait = wait ? std::min(*wait, kLinkPollMs) : kLinkPollMs;
   if (maxWaitMs >= 0) wait = wait ? std::min(*wait, maxWaitMs) : maxWaitMs;
   SDL_Event ev;
   bool got = wait ? SDL_WaitEventTimeout(&ev, *wait) != 0 : SDL_WaitEvent(&ev) != 0;
@@ -173,6 +187,7 @@ bool GameWindow::step(int maxWaitMs) {
   e_.advance(static_cast<int>(delta));
   fedUnits_ = std::max(fedUnits_ + static_cast<eng::Ticks>(delta) * eng::kUnitsPerMs, e_.clock.now());
   playDue();
+  linksWaiting_ = e_.links().poll();
   if (audio) audio->settle();
 
   if (e_.device().exitRequested || ending() != Ending::NotYet) quit_ = true;

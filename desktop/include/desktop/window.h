@@ -71,6 +71,7 @@ class GameWindow {
   void draw();
   void playDue();
   bool answerAlert(const std::string& line);
+  void linkFailed(const std::string& address);
   // TOVALUNE_DRAW_LOG: every quad drawn, each frame's present time and each
   // tap, for the benchmarks' bare program to draw the same (bench/desktop).
   void openDrawLog(const char* file);
@@ -98,6 +99,9 @@ class GameWindow {
   size_t nextLine_ = 0;
   double waitUntilMs_ = 0;
   int status_ = 0;
+  // An opener may still report a link it could not open: look again soon.
+  static constexpr int kLinkPollMs = 100;
+  bool linksWaiting_ = false;
   struct CloseFile {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
