@@ -152,8 +152,15 @@ void SystemLinks::openExternally(const std::string& url) {
   std::string prog = opener;
   std::string arg = address;
   char* argv[] = {prog.data(), arg.data(), nullptr};
+  // The opener and the browser it starts talk a lot; our one line says what became of the link.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  if (const int err = ::posix_spawnp(&child, prog.c_str(), nullptr, nullptr, argv, environ)) {
+  const int err = ::posix_spawnp(&child, prog.c_str(), &quiet, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (err) {
     failed(address, opener + " cannot start (" + std::strerror(err) + ")");
     return;
   }

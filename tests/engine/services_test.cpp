@@ -51,6 +51,26 @@ struct Warnings {
   int count() const { return static_cast<int>(log.problems().size()); }
 };
 
+// What a piece of code writes to the process's standard error (fd 2, where
+// child processes write too).
+std::string stderrOf(const std::function<void()>& fn) {
+  std::fflush(stderr);
+  char path[] = "/tmp/tovalune-log-XXXXXX";
+  const int fd = ::mkstemp(path);
+  const int saved = ::dup(2);
+  ::dup2(fd, 2);
+  fn();
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  ::close(fd);
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  ::unlink(path);
+  return text.str();
+}
+
 }  // namespace
 
 TEST(Audio, RefusedChannelsPlayNothing) {
@@ -370,7 +390,8 @@ TEST_F(OpenerTest, ALinkThatCannotBeOpenedIsReportedOnce) {
   const Case cases[] = {
       {"no opener", nullptr, "cannot start"},
       {"opened", "exit 0", nullptr},
-      {"nothing takes it", "exit 3", "exited with status 3 (nothing on this system opens such an address)"},
+      {"nothing takes it", "echo 'xdg-open: no method available' >&2; exit 3",
+       "exited with status 3 (nothing on this system opens such an address)"},
       {"killed", "kill -9 $$", "ended by signal 9"},
       {"a browser at work", "sleep 1; exit 4", nullptr, 200},
   };
@@ -380,8 +401,11 @@ TEST_F(OpenerTest, ALinkThatCannotBeOpenedIsReportedOnce) {
     links.answerMs = c.answerMs;
     links.opener = c.body ? opener(c.body) : (dir.path / "missing" / "xdg-open").string();
     Warnings err;
-    EXPECT_TRUE(links.open("market://details?id=com.example.x"));
-    settle();
+    const std::string said = stderrOf([&] {
+      EXPECT_TRUE(links.open("market://details?id=com.example.x"));
+      settle();
+    });
+    EXPECT_EQ(said, "") << "the opener's own talk";
     EXPECT_FALSE(links.poll());
     if (!c.why) {
       EXPECT_TRUE(failures.empty());
@@ -643,23 +667,7 @@ TEST(Log, LinesGoToTheNewestCaptureAndBackToTheOldOne) {
 // Without a sink: warnings and errors always reach standard error as they
 // are; debug lines only when asked for, and then labelled.
 TEST(Log, DebugLinesReachStandardErrorOnlyWhenAskedAndLabelled) {
-  auto stderrOf = [](const std::function<void()>& fn) {
-    std::fflush(stderr);
-    char path[] = "/tmp/tovalune-log-XXXXXX";
-    const int fd = ::mkstemp(path);
-    const int saved = ::dup(2);
-    ::dup2(fd, 2);
-    fn();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    ::close(fd);
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    ::unlink(path);
-    return text.str();
-  };
+
   auto lines = [] {
     eng::debug() << "0";
     eng::warn() << "links: refused to open \"x\"";
