@@ -1,0 +1,264 @@
+// The title's overlays and marks as a player sees them: headless shots at
+// twice the content size, with the game laid out by the desktop's own fonts.
+// Where an object shows is found by drawing the screen with and without it.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "desktop/painter.h"
+#include "desktop/text.h"
+#include "engine/driver.h"
+#include "engine/engine.h"
+#include "engine/recording.h"
+#include "game/asset_tree.h"
+#include "main.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kScale = 2;
+
+// Content units, left/top inclusive, right/bottom exclusive.
+struct Area {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool holds(const Area& a) const { return a.left >= left && a.top >= top && a.right <= right && a.bottom <= bottom; }
+};
+
+std::string text(const Area& a) {
+  std::ostringstream s;
+  s << a.left << "," << a.top << " to " << a.right << "," << a.bottom;
+  return s.str();
+}
+
+// The pixels where an object shows.
+struct Footprint {
+  int w = 0, h = 0;
+  std::vector<bool> on;
+  bool empty() const { return std::find(on.begin(), on.end(), true) == on.end(); }
+  // Its box in content units.
+  Area area() const {
+    int l = w, t = h, r = -1, b = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (on[static_cast<size_t>(y * w + x)]) l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+    return {static_cast<float>(l) / kScale, static_cast<float>(t) / kScale, static_cast<float>(r + 1) / kScale,
+            static_cast<float>(b + 1) / kScale};
+  }
+  int shared(const Footprint& o) const {
+    int n = 0;
+    for (size_t i = 0; i < on.size(); ++i) n += on[i] && o.on[i];
+    return n;
+  }
+};
+
+// An object's box on the screen (unturned objects).
+Area box(const eng::Obj& o) {
+  const eng::Transform t = o->worldTransform();
+  Area a;
+  t.apply(o->boxLeft(), o->boxTop(), a.left, a.top);
+  t.apply(o->boxLeft() + o->width, o->boxTop() + o->height, a.right, a.bottom);
+  return a;
+}
+
+// Inside the back picture's dashed frame, `clear` units off the inner edge of
+// its line (drawn 10 units in from the picture's edge, 1.5 wide).
+Area insideFrame(const eng::Obj& back, float clear) {
+  const Area b = box(back);
+  const float in = 10 + 0.75f + clear;
+  return {b.left + in, b.top + in, b.right - in, b.bottom - in};
+}
+// Letters read as on the line within less than this.
+constexpr float kTextClear = 2, kPictureClear = 0.5f;
+
+class TitleLayout : public ::testing::Test {
+ public:
+  void SetUp() override {
+    REQUIRE_BUILT_ASSETS();
+    dir = fs::temp_directory_path() / ("tovalune-layout-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    eng::Services svc;
+    auto device = std::make_unique<eng::Device>();
+    device->assetRoot = assettree::assetDir().string();
+    svc.device = std::move(device);
+    svc.text = std::make_unique<desktop::FontMetrics>();  // laid out as drawn
+    e = std::make_unique<eng::Engine>(std::move(svc));
+    e->files().write("gameSelect", R"({"game": 1, "antique_clear": 1, "tavern_clear": 1, "concreate_clear": 1})");
+    game::registerModules();
+    game::startUp();
+    off = std::make_unique<desktop::Offscreen>(assettree::assetDir().string(), kScale);
+    ASSERT_TRUE(off->ok());
+    play("wait 8000");  // the title's controls and marks are shown
+  }
+  void TearDown() override {
+    off.reset();
+    e.reset();
+    if (!dir.empty()) fs::remove_all(dir);
+  }
+  void play(const std::string& lines) {
+    std::ostringstream out;
+    eng::Driver d(*e, out);
+    std::istringstream in(lines);
+    std::string error;
+    ASSERT_TRUE(d.run(in, error)) << error;
+  }
+  std::vector<uint32_t> pixels() {
+    off->render(*e);
+    const SDL_Surface* s = off->surface();
+    std::vector<uint32_t> px(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    for (int y = 0; y < s->h; ++y)
+      std::memcpy(&px[static_cast<size_t>(y * s->w)], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                  static_cast<size_t>(s->w) * 4);
+    return px;
+  }
+  Footprint footprint(const eng::Obj& o) {
+    const auto shown = pixels();
+    o->visible = false;
+    const auto hidden = pixels();
+    o->visible = true;
+    Footprint f{off->surface()->w, off->surface()->h, std::vector<bool>(shown.size())};
+    for (size_t i = 0; i < shown.size(); ++i) f.on[i] = shown[i] != hidden[i];
+    return f;
+  }
+  // The topmost object of that name.
+  eng::Obj named(const std::string& name) { return find(e->root, name); }
+  static eng::Obj find(const eng::Obj& o, const std::string& name) {
+    if (!o) return nullptr;
+    const auto& kids = o->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if (eng::Obj f = find(*it, name)) return f;
+    return o->name == name ? o : nullptr;
+  }
+
+  fs::path dir;
+  std::unique_ptr<eng::Engine> e;
+  std::unique_ptr<desktop::Offscreen> off;
+};
+
+// What shows on an overlay page, each by the name a failure prints.
+struct Part {
+  std::string name;
+  eng::Obj obj;
+};
+
+// Every part inside the frame, and no two parts over each other.
+void expectLaidOut(TitleLayout& t, const eng::Obj& back, const std::vector<Part>& parts, const std::string& page) {
+  std::vector<Footprint> prints;
+  for (const Part& p : parts) {
+    const Area frame = insideFrame(back, p.obj->kind == eng::Kind::Text ? kTextClear : kPictureClear);
+    prints.push_back(t.footprint(p.obj));
+    ASSERT_FALSE(prints.back().empty()) << page << ": " << p.name << " draws nothing";
+    if (std::getenv("LAYOUT_PRINT")) std::cout << page << ": " << p.name << " at " << text(prints.back().area()) << "\n";
+    EXPECT_TRUE(frame.holds(prints.back().area()))
+        << page << ": " << p.name << " shows at " << text(prints.back().area()) << ", the frame holds " << text(frame);
+  }
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_EQ(prints[i].shared(prints[j]), 0) << page << ": " << parts[i].name << " over " << parts[j].name;
+}
+
+TEST_F(TitleLayout, EveryHelpPageKeepsItsPictureAndLinesInsideTheFrameAndNoIconOnText) {
+  play("tap help\nwait 600");
+  for (int k = 1; k <= 4; ++k) {
+    const std::string page = "help page " + std::to_string(k);
+    const eng::Obj group = named("viewGroup00" + std::to_string(k - 1));
+    ASSERT_TRUE(group);
+    ASSERT_FLOAT_EQ(group->x, 0) << page << " is not the one shown";
+    eng::Obj back;
+    std::vector<Part> parts;
+    for (const auto& c : group->children()) {
+      if (c->path == "img/back_003.png") back = c;
+      else if (c->kind == eng::Kind::Text) parts.push_back({"its text", c});
+      else if (c->path.rfind("img/help_", 0) == 0) parts.push_back({"its picture", c});
+      else parts.push_back({c->path, c});
+    }
+    ASSERT_TRUE(back);
+    ASSERT_EQ(parts.size(), k == 2 ? 4u : 2u);
+    expectLaidOut(*this, back, parts, page);
+    play("tap arrowRightButton\nwait 600");
+  }
+}
+
+TEST_F(TitleLayout, TheOtherAppsCaptionsAndIconsStayInsideTheFrame) {
+  play("tap otherApps\nwait 300");
+  const eng::Obj page = named("viewGroup001");
+  ASSERT_TRUE(page);
+  eng::Obj back;
+  std::vector<Part> parts;
+  for (const auto& c : page->children()) {
+    if (c->path == "img/back_003.png") back = c;
+    else if (c->kind == eng::Kind::Text) parts.push_back({"caption \"" + c->text + "\"", c});
+    else if (c->path.rfind("img/other_app/", 0) == 0) parts.push_back({c->name, c});
+  }
+  ASSERT_TRUE(back);
+  ASSERT_EQ(parts.size(), 24u);
+  expectLaidOut(*this, back, parts, "other apps");
+  // Each caption, laid out after its icon, stands centred under it.
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    const Area icon = box(parts[i].obj), caption = footprint(parts[i + 1].obj).area();
+    EXPECT_NEAR((caption.left + caption.right) / 2, (icon.left + icon.right) / 2, 2) << parts[i + 1].name;
+  }
+}
+
+// The stamp's own outline (its picture's opaque pixels) lies on the screen
+// with a unit to spare, and none of it over the stage's name (the button's
+// light lettering).
+TEST_F(TitleLayout, ClearMarksStandWhollyOnScreenOffTheStageNames) {
+  SDL_Surface* mark = IMG_Load((assettree::assetDir() / "img/clearMark/clear_004_12060.png").c_str());
+  ASSERT_NE(mark, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(mark, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(mark);
+  int l = rgba->w, t = rgba->h, r = -1, b = -1;
+  for (int y = 0; y < rgba->h; ++y)
+    for (int x = 0; x < rgba->w; ++x)
+      if (static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 8)
+        l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+  const float sx = 60.f / static_cast<float>(rgba->w), sy = 30.f / static_cast<float>(rgba->h);
+  SDL_FreeSurface(rgba);
+  ASSERT_GE(r, 0);
+
+  struct Stage {
+    const char *mark, *button;
+  };
+  for (const Stage s : {Stage{"clearAntique", "stageAntique"}, Stage{"clearTavern", "stageTavern"},
+                        Stage{"clearAbandoned", "stageAbandoned"}}) {
+    SCOPED_TRACE(s.mark);
+    const eng::Obj m = named(s.mark), button = named(s.button);
+    ASSERT_TRUE(m && button);
+    ASSERT_GT(m->worldAlpha(), 0.7f) << "shown";
+    const Area at = box(m);
+    const Area outline{at.left + static_cast<float>(l) * sx, at.top + static_cast<float>(t) * sy,
+                       at.left + static_cast<float>(r + 1) * sx, at.top + static_cast<float>(b + 1) * sy};
+    EXPECT_TRUE((Area{1, 1, 479, 319}).holds(outline)) << "the stamp at " << text(outline);
+
+    // The name: the lightest pixels of the button, drawn without the stamp.
+    m->visible = false;
+    const auto plain = pixels();
+    m->visible = true;
+    const Footprint stamp = footprint(m);
+    const Area bb = box(button);
+    int letters = 0, covered = 0;
+    const int w = off->surface()->w;
+    for (int y = static_cast<int>(bb.top * kScale); y < static_cast<int>(bb.bottom * kScale); ++y)
+      for (int x = static_cast<int>(bb.left * kScale); x < static_cast<int>(bb.right * kScale); ++x) {
+        const uint32_t p = plain[static_cast<size_t>(y * w + x)];
+        const auto* c = reinterpret_cast<const uint8_t*>(&p);  // RGBA
+        if (c[0] < 190 || c[1] < 180 || c[2] < 160) continue;  // the lettering, at the buttons' 0.8
+        ++letters;
+        covered += stamp.on[static_cast<size_t>(y * w + x)];
+      }
+    EXPECT_GT(letters, 100) << "the name was found";
+    EXPECT_EQ(covered, 0) << "of the name's " << letters << " pixels";
+  }
+}
+
+}  // namespace
