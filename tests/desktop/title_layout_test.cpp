@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -157,7 +156,6 @@ void expectLaidOut(TitleLayout& t, const eng::Obj& back, const std::vector<Part>
     const Area frame = insideFrame(back, p.obj->kind == eng::Kind::Text ? kTextClear : kPictureClear);
     prints.push_back(t.footprint(p.obj));
     ASSERT_FALSE(prints.back().empty()) << page << ": " << p.name << " draws nothing";
-    if (std::getenv("LAYOUT_PRINT")) std::cout << page << ": " << p.name << " at " << text(prints.back().area()) << "\n";
     EXPECT_TRUE(frame.holds(prints.back().area()))
         << page << ": " << p.name << " shows at " << text(prints.back().area()) << ", the frame holds " << text(frame);
   }
