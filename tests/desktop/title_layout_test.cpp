@@ -3,6 +3,7 @@
 // Where an object shows is found by drawing the screen with and without it.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "desktop/painter.h"
+#include "desktop/platform.h"
 #include "desktop/text.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
@@ -256,6 +258,38 @@ TEST_F(TitleLayout, ClearMarksStandWhollyOnScreenOffTheStageNames) {
       }
     EXPECT_GT(letters, 100) << "the name was found";
     EXPECT_EQ(covered, 0) << "of the name's " << letters << " pixels";
+  }
+}
+
+// The thanks question's lines, as the window wraps them at its sizes: none
+// starts with a closing mark or a small kana, and no mark is left on a line
+// with a lone character ("大変励みになりま / す。").
+TEST_F(TitleLayout, TheThanksQuestionBreaksWhereJapaneseAllows) {
+  play("tap thanks");
+  const auto* alerts = dynamic_cast<eng::RecordingAlerts*>(&e->alerts());
+  ASSERT_TRUE(alerts && alerts->current());
+  const std::string message = alerts->current()->message;
+  desktop::Fonts fonts;
+  for (int scale : {1, 2, 3}) {
+    TTF_Font* font = fonts.get(static_cast<int>(desktop::kModalMessageSize) * scale);
+    ASSERT_NE(font, nullptr);
+    auto measure = [font](const std::string& s) {
+      int w = 0, h = 0;
+      TTF_SizeUTF8(font, s.c_str(), &w, &h);
+      return static_cast<float>(w);
+    };
+    const auto lines = desktop::wrapText(message, desktop::kModalMessageWidth * static_cast<float>(scale), measure);
+    EXPECT_GT(lines.size(), 8u) << "some lines wrap at scale " << scale;
+    for (const std::string& line : lines) {
+      SCOPED_TRACE("scale " + std::to_string(scale) + ": \"" + line + "\"");
+      ASSERT_FALSE(line.empty());
+      const unsigned char c0 = static_cast<unsigned char>(line[0]);
+      const size_t len = c0 < 0x80 ? 1 : c0 < 0xE0 ? 2 : c0 < 0xF0 ? 3 : 4;
+      char32_t first = len == 1 ? c0 : c0 & (0x7F >> len);
+      for (size_t k = 1; k < len; ++k) first = (first << 6) | (static_cast<unsigned char>(line[k]) & 0x3F);
+      EXPECT_FALSE(desktop::noBreakBefore(first));
+      EXPECT_GT(line.size(), 6u) << "a lone character and its mark";
+    }
   }
 }
 
