@@ -438,18 +438,31 @@ void Painter::dropPage(PageEntry& p) {
   p.page.reset();
 }
 
+bool Painter::pageReady(const eng::Web& view) const {
+  auto it = pages_.find(view.get());
+  if (it == pages_.end()) return false;
+  const PageEntry& p = it->second;
+  return p.page && p.view.lock() == view && p.url == view->url && p.w == view->width && p.h == view->height &&
+         p.scale == static_cast<float>(WebPage::drawScale(lastScale_));
+}
+
 Painter::PageEntry* Painter::pageEntry(const eng::Web& view) {
   if (!view || view->removed || view->url.empty()) return nullptr;
-  PageEntry& p = pages_[view.get()];
-  if (p.view.lock() != view || p.url != view->url || p.w != view->width || p.h != view->height ||
-      p.scale != lastScale_) {
+  if (!pageReady(view)) {
+    PageEntry& p = pages_[view.get()];
     dropPage(p);
     p.view = view;
     p.url = view->url;
-    p.w = view->width, p.h = view->height, p.scale = lastScale_;
+    p.w = view->width, p.h = view->height, p.scale = static_cast<float>(WebPage::drawScale(lastScale_));
     p.page = std::make_unique<WebPage>(root_, fonts_, p.url, p.w, p.h, p.scale);
   }
-  return &p;
+  return &pages_[view.get()];
+}
+
+bool Painter::preparePage(const eng::Engine& e) {
+  for (const auto& w : const_cast<eng::Engine&>(e).web().all())
+    if (w && !w->removed && !w->url.empty() && !pageReady(w)) return pageEntry(w) != nullptr;
+  return false;
 }
 
 WebPage* Painter::page(const eng::Web& view) {

@@ -170,6 +170,14 @@ bool GameWindow::step(int maxWaitMs) {
   if (dirty_) wait = 0;
   if (linksWaiting_) wait = wait ? std::min(*wait, kLinkPollMs) : kLinkPollMs;
   if (maxWaitMs >= 0) wait = wait ? std::min(*wait, maxWaitMs) : maxWaitMs;
+  // An idle moment (the screen standing still, time before the next frame)
+  // lays out a page that a web view will show, so that the frame that first
+  // shows it does not wait for it.
+  if (presented_ > 0 && !drewLastStep_ && (!wait || *wait >= kPageIdleMs)) {
+    const uint64_t before = SDL_GetTicks64();
+    if (painter_->preparePage(e_) && wait)
+      wait = std::max(0, *wait - static_cast<int>(SDL_GetTicks64() - before));
+  }
   SDL_Event ev;
   bool got = wait ? SDL_WaitEventTimeout(&ev, *wait) != 0 : SDL_WaitEvent(&ev) != 0;
   if (got) {
@@ -197,7 +205,9 @@ bool GameWindow::step(int maxWaitMs) {
     if (ending() != Ending::NotYet) eng::warn() << endingLine(ending());
     return false;
   }
+  const int before = presented_;
   draw();
+  drewLastStep_ = presented_ != before;
   return true;
 }
 

@@ -249,6 +249,36 @@ TEST_F(WindowTest, AClickOnAPageFollowsItsLinkAndTheGameHearsNone) {
   fs::remove_all(root);
 }
 
+// A page that a parked web view (a hidden advert) will show is laid out in
+// an idle moment, not in the frame that first shows it.
+TEST_F(WindowTest, AParkedViewsPageIsLaidOutWhileTheScreenStandsStill) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("tovalune-winprep-" + std::to_string(::getpid()));
+  fs::create_directories(root / "html");
+  std::ofstream(root / "html/ad.html") << "<html><body style=\"margin:0;background:#3b2a20\">ad</body></html>";
+  eng::Web v = e.web().create(5, -320, 420, 60);  // parked out of sight
+  v->request("html/ad.html");
+  {
+    desktop::GameWindow win(e, nullptr, root.string());
+    std::string err;
+    ASSERT_TRUE(win.open(err, 960, 640)) << err;
+    win.step(0);
+    ASSERT_EQ(win.framesPresented(), 1);
+    EXPECT_FALSE(win.painter()->pageReady(v)) << "the first frame waits for no page";
+    win.step(0);  // busy: nothing to wait for
+    EXPECT_FALSE(win.painter()->pageReady(v));
+    win.step(40);  // the screen stands still, the next frame is far
+    ASSERT_TRUE(win.painter()->pageReady(v));
+    auto* painter = const_cast<desktop::Painter*>(win.painter());
+    const desktop::WebPage* laidOut = painter->page(v);
+    v->moveTo(5, 260);
+    win.step(0);
+    EXPECT_EQ(win.framesPresented(), 2);
+    EXPECT_EQ(painter->page(v), laidOut) << "drawn from the page laid out before";
+  }
+  fs::remove_all(root);
+}
+
 TEST_F(WindowTest, ClosingTheWindowTellsTheShownView) {
   struct Shown : eng::View {
     int* quits;

@@ -60,6 +60,12 @@ class Painter {
   WebPage* page(const eng::Web& view);
   // What a click at content (x, y) inside the view asks of its page.
   PageClick clickPage(const eng::Web& view, float x, float y);
+  // Lays out one page that a web view (shown or parked out of sight) will
+  // show and that is not laid out for the last drawn scale yet: true if it
+  // did. For idle moments, so that no frame waits for a page.
+  bool preparePage(const eng::Engine& e);
+  // Whether the view's page is laid out for the last drawn scale.
+  bool pageReady(const eng::Web& view) const;
 
   // What the last draw did: quads drawn (of them blended, and smoothed
   // textures), and objects or quads left out as hidden or drawing nothing.

@@ -62,6 +62,7 @@ class GameWindow {
   const Letterbox& letterbox() const { return lb_; }
   int framesPresented() const { return presented_; }
   SDL_Window* window() const { return window_; }
+  const Painter* painter() const { return painter_.get(); }
 
  private:
   void relayout();
@@ -101,6 +102,9 @@ class GameWindow {
   int status_ = 0;
   // An opener may still report a link it could not open: look again soon.
   static constexpr int kLinkPollMs = 100;
+  // Waits at least this long leave time to lay out a page.
+  static constexpr int kPageIdleMs = 25;
+  bool drewLastStep_ = false;
   bool linksWaiting_ = false;
   struct CloseFile {
     void operator()(std::FILE* f) const { std::fclose(f); }
