@@ -14,6 +14,7 @@
 #include "desktop/letterbox.h"
 #include "desktop/platform.h"
 #include "desktop/text.h"
+#include "support/stderr_of.h"
 
 namespace {
 
@@ -158,25 +159,6 @@ TEST(Wrap, BreaksWhereJapaneseAllows) {
 
 namespace {
 
-// What a piece of code writes to the process's standard error (fd 2, where
-// C libraries write too).
-std::string stderrOf(const std::function<void()>& fn) {
-  std::fflush(stderr);
-  char path[] = "/tmp/tovalune-stderr-XXXXXX";
-  const int fd = ::mkstemp(path);
-  const int saved = ::dup(2);
-  ::dup2(fd, 2);
-  fn();
-  std::fflush(stderr);
-  ::dup2(saved, 2);
-  ::close(saved);
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  ::close(fd);
-  ::unlink(path);
-  return text.str();
-}
 
 TEST(Audio, WithoutASoundCardOnlyTheGamesOwnLine) {
   setenv("SDL_AUDIODRIVER", "alsa", 1);

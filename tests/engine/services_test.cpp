@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/recording.h"
+#include "support/stderr_of.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -51,25 +52,6 @@ struct Warnings {
   int count() const { return static_cast<int>(log.problems().size()); }
 };
 
-// What a piece of code writes to the process's standard error (fd 2, where
-// child processes write too).
-std::string stderrOf(const std::function<void()>& fn) {
-  std::fflush(stderr);
-  char path[] = "/tmp/tovalune-log-XXXXXX";
-  const int fd = ::mkstemp(path);
-  const int saved = ::dup(2);
-  ::dup2(fd, 2);
-  fn();
-  std::fflush(stderr);
-  ::dup2(saved, 2);
-  ::close(saved);
-  ::close(fd);
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  ::unlink(path);
-  return text.str();
-}
 
 }  // namespace
 
