@@ -52,9 +52,15 @@ void wrapParagraph(const std::string& text, const std::vector<Glyph>& g, float m
     } else if (end < n) {
       size_t brk = end;
       if (latinWordChar(g[brk].cp) && latinWordChar(g[brk - 1].cp)) {
-        // Inside a Latin word: go back to the last space of the line, if any.
+        // Inside a Latin word: go back to the last space of the line, if any,
+        // else (an address) to just after its last "/", ".", "?", "&" or "=".
         size_t s = brk;
         while (s > start + 1 && g[s - 1].cp != ' ') --s;
+        if (s == start + 1) {
+          s = brk;
+          auto joint = [](char32_t cp) { return cp == '/' || cp == '.' || cp == '?' || cp == '&' || cp == '='; };
+          while (s > start + 1 && !joint(g[s - 1].cp)) --s;
+        }
         if (s > start + 1) brk = s;
       }
       // Closing marks and small kana stay with the character before them,

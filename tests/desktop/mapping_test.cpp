@@ -150,6 +150,9 @@ TEST(Wrap, BreaksWhereJapaneseAllows) {
       {"あ」い", 1, {"あ」", "い"}},
       {"「あいう", 1, {"「あ", "い", "う"}},
       {"hello world foo", 11, {"hello world", "foo"}},
+      // An address breaks after a "/" or a dot rather than inside a word.
+      {"https://play.example/details?id=com.brellowcraft.tovalune", 45,
+       {"https://play.example/details?id=com.", "brellowcraft.tovalune"}},
       {"一行目\n二行目", 0, {"一行目", "二行目"}},
   };
   for (const Case& c : cases) EXPECT_EQ(desktop::wrapText(c.text, c.width, countGlyphs), c.lines) << c.text;
