@@ -54,8 +54,10 @@ wait 7700
 tap stageTavern
 tap door
 EOF
-SDL_AUDIODRIVER=dummy "$bin" --assets "$assets" --documents "$work/docs" --play "$work/play.txt" \
-  >/dev/null 2>"$work/err" &
+# Under the sanitizers the window's run leaks what D-Bus and the GL driver
+# keep to the end (a plain close does too): their leaks are not the game's.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
+  "$bin" --assets "$assets" --documents "$work/docs" --play "$work/play.txt" >/dev/null 2>"$work/err" &
 gpid=$!
 # The door writes the chosen stage just before the tavern's first view is built.
 for _ in $(seq 300); do grep -qs '"game": *2' "$work/docs/gameSelect" && break; sleep 0.1; done
