@@ -317,12 +317,16 @@ void StageView::removeCovers() {
 
 // ---- pickup and item use ----
 
+void Pickup::into(eng::Json& record) const {
+  if (!flag.empty()) record[flag] = 1;
+  if (slot > 0) setItemSlot(record, slot, 1);
+}
+
 void StageView::pickUp(const Pickup& p, std::initializer_list<eng::Obj> hide) {
   for (const eng::Obj& o : hide) showIf(o, false);
   game::play(snd().item_get_sound, 30);
   standAloneItem(p.closeUp, p.w, p.h);
-  if (!p.flag.empty()) rec()[p.flag] = 1;
-  if (p.slot > 0) setItem(p.slot, 1);
+  p.into(rec());
   if (p.thaw) {
     thaw();
   } else {

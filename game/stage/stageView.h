@@ -30,6 +30,8 @@ struct Pickup {
   std::string closeUp{};      // the large picture
   float w = 200, h = 200;     // its size
   bool thaw = false;          // ends a frozen animation: thaw instead of hiding the panel
+  // What the pickup keeps: its flag and slot set in the record.
+  void into(eng::Json& record) const;
 };
 
 // What the panel's selection is to a zone that takes an item.
@@ -97,10 +99,11 @@ struct Opening {
   Cue opens{}, shuts{};
 };
 
-// A change of the record that a later timer makes (the tavern's key-bit
-// join): a stage view left before it is due makes it first, so that the
-// record is saved finished. The change runs once, whichever comes first; the
-// timer calls the function given back.
+// The end of a timed step, as the record has it (the string in hand after
+// its cut): a step that has written its first change registers here the
+// change that its last timer makes. Leaving the view or the app ending before
+// then makes it first, so that no record is saved half a step. The change
+// runs once, whichever comes first; the timer calls the function given back.
 std::function<void()> beforeSave(std::function<void()> change);
 
 class StageView : public eng::View {

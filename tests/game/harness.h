@@ -3,6 +3,7 @@
 // and opened links there to read.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ class CountingFiles : public eng::Files {
   std::optional<std::string> read(const std::string& name) override { return inner_->read(name); }
   bool write(const std::string& name, const std::string& content) override {
     writes.push_back(name);
+    if (onWrite) onWrite(name, content);
     return inner_->write(name, content);
   }
   bool exists(const std::string& name) override { return inner_->exists(name); }
@@ -34,6 +36,8 @@ class CountingFiles : public eng::Files {
   eng::Files& inner() { return *inner_; }
   std::vector<std::string> writes;  // names, in order, failed ones included
   std::vector<std::string> moved;   // names moved aside, in order
+  // Hears every write (name, content) before it goes to the files.
+  std::function<void(const std::string&, const std::string&)> onWrite;
 
  private:
   std::unique_ptr<eng::Files> inner_;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "data/initSaveDataT.h"
+#include "data/recordMeaning.h"
 #include "getItemPanelGroup.h"
 #include "globals.h"
 #include "title_support.h"
@@ -177,12 +178,25 @@ inline gametest::HarnessOptions savedGame(const std::string& gameSelect, const s
   return o;
 }
 
-// The steps every whole-stage walkthrough takes, on its stage's fixture.
+// Every stage record the game writes reads as a finished step.
+inline void checkMeaningOfWrites(gametest::GameHarness& h) {
+  h.files().onWrite = [](const std::string& name, const std::string& content) {
+    if (name != "antiqueData" && name != "tavernData" && name != "concreateData") return;
+    const eng::Json record = eng::Json::parse(content, nullptr, false);
+    const std::vector<std::string> faults = game::meaningFaults(name, record);
+    for (const std::string& f : faults) ADD_FAILURE() << name << " written as " << content << ": " << f;
+  };
+}
+
+// The steps every whole-stage walkthrough takes, on its stage's fixture; the
+// record written on leaving each view reads as a finished step.
 template <class Stage>
 class Walkthrough {
  public:
   template <class... Args>
-  explicit Walkthrough(Args&&... args) : s(std::forward<Args>(args)...) {}
+  explicit Walkthrough(Args&&... args) : s(std::forward<Args>(args)...) {
+    checkMeaningOfWrites(h);
+  }
 
   Stage s;
   gametest::GameHarness& h = s.h;

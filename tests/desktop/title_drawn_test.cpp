@@ -5,25 +5,17 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "desktop/painter.h"
 #include "desktop/platform.h"
 #include "desktop/text.h"
-#include "engine/driver.h"
-#include "engine/engine.h"
 #include "engine/recording.h"
-#include "game/asset_tree.h"
-#include "main.h"
-
-namespace fs = std::filesystem;
+#include "headless_shots.h"
 
 namespace {
 
@@ -81,40 +73,19 @@ Area insideFrame(const eng::Obj& back, float clear) {
 // Letters read as on the line within less than this.
 constexpr float kTextClear = 2, kPictureClear = 0.5f;
 
-class TitleLayout : public ::testing::Test {
+class TitleDrawn : public ::testing::Test {
  public:
   void SetUp() override {
     REQUIRE_BUILT_ASSETS();
-    dir = fs::temp_directory_path() / ("tovalune-layout-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    eng::Services svc;
-    auto device = std::make_unique<eng::Device>();
-    device->assetRoot = assettree::assetDir().string();
-    svc.device = std::move(device);
-    svc.text = std::make_unique<desktop::FontMetrics>();  // laid out as drawn
-    e = std::make_unique<eng::Engine>(std::move(svc));
-    e->files().write("gameSelect", R"({"game": 1, "antique_clear": 1, "tavern_clear": 1, "concreate_clear": 1})");
-    game::registerModules();
-    game::startUp();
-    off = std::make_unique<desktop::Offscreen>(assettree::assetDir().string(), kScale);
-    ASSERT_TRUE(off->ok());
+    game = std::make_unique<shots::HeadlessGame>(
+        std::map<std::string, std::string>{{"gameSelect", R"({"antique_clear": 1, "tavern_clear": 1, "concreate_clear": 1})"}},
+        kScale);
     play("wait 8000");  // the title's controls and marks are shown
   }
-  void TearDown() override {
-    off.reset();
-    e.reset();
-    if (!dir.empty()) fs::remove_all(dir);
-  }
-  void play(const std::string& lines) {
-    std::ostringstream out;
-    eng::Driver d(*e, out);
-    std::istringstream in(lines);
-    std::string error;
-    ASSERT_TRUE(d.run(in, error)) << error;
-  }
+  void play(const std::string& lines) { game->play(lines); }
   std::vector<uint32_t> pixels() {
-    off->render(*e);
-    const SDL_Surface* s = off->surface();
+    game->off->render(*game->e);
+    const SDL_Surface* s = game->off->surface();
     std::vector<uint32_t> px(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
     for (int y = 0; y < s->h; ++y)
       std::memcpy(&px[static_cast<size_t>(y * s->w)], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
@@ -126,23 +97,15 @@ class TitleLayout : public ::testing::Test {
     o->visible = false;
     const auto hidden = pixels();
     o->visible = true;
-    Footprint f{off->surface()->w, off->surface()->h, std::vector<bool>(shown.size())};
+    Footprint f{game->off->surface()->w, game->off->surface()->h, std::vector<bool>(shown.size())};
     for (size_t i = 0; i < shown.size(); ++i) f.on[i] = shown[i] != hidden[i];
     return f;
   }
-  // The topmost object of that name.
-  eng::Obj named(const std::string& name) { return find(e->root, name); }
-  static eng::Obj find(const eng::Obj& o, const std::string& name) {
-    if (!o) return nullptr;
-    const auto& kids = o->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      if (eng::Obj f = find(*it, name)) return f;
-    return o->name == name ? o : nullptr;
-  }
+  eng::Obj named(const std::string& name) { return game->named(name); }
+  int width() const { return game->off->surface()->w; }
+  eng::Engine& engine() { return *game->e; }
 
-  fs::path dir;
-  std::unique_ptr<eng::Engine> e;
-  std::unique_ptr<desktop::Offscreen> off;
+  std::unique_ptr<shots::HeadlessGame> game;
 };
 
 // What shows on an overlay page, each by the name a failure prints.
@@ -152,7 +115,7 @@ struct Part {
 };
 
 // Every part inside the frame, and no two parts over each other.
-void expectLaidOut(TitleLayout& t, const eng::Obj& back, const std::vector<Part>& parts, const std::string& page) {
+void expectLaidOut(TitleDrawn& t, const eng::Obj& back, const std::vector<Part>& parts, const std::string& page) {
   std::vector<Footprint> prints;
   for (const Part& p : parts) {
     const Area frame = insideFrame(back, p.obj->kind == eng::Kind::Text ? kTextClear : kPictureClear);
@@ -166,7 +129,7 @@ void expectLaidOut(TitleLayout& t, const eng::Obj& back, const std::vector<Part>
       EXPECT_EQ(prints[i].shared(prints[j]), 0) << page << ": " << parts[i].name << " over " << parts[j].name;
 }
 
-TEST_F(TitleLayout, EveryHelpPageKeepsItsPictureAndLinesInsideTheFrameAndNoIconOnText) {
+TEST_F(TitleDrawn, EveryHelpPageKeepsItsPictureAndLinesInsideTheFrameAndNoIconOnText) {
   play("tap help\nwait 600");
   for (int k = 1; k <= 4; ++k) {
     const std::string page = "help page " + std::to_string(k);
@@ -188,7 +151,7 @@ TEST_F(TitleLayout, EveryHelpPageKeepsItsPictureAndLinesInsideTheFrameAndNoIconO
   }
 }
 
-TEST_F(TitleLayout, TheOtherAppsCaptionsAndIconsStayInsideTheFrame) {
+TEST_F(TitleDrawn, TheOtherAppsCaptionsAndIconsStayInsideTheFrame) {
   play("tap otherApps\nwait 300");
   const eng::Obj page = named("viewGroup001");
   ASSERT_TRUE(page);
@@ -212,7 +175,7 @@ TEST_F(TitleLayout, TheOtherAppsCaptionsAndIconsStayInsideTheFrame) {
 // The stamp's own outline (its picture's opaque pixels) lies on the screen
 // with a unit to spare, and none of it over the stage's name (the button's
 // light lettering).
-TEST_F(TitleLayout, ClearMarksStandWhollyOnScreenOffTheStageNames) {
+TEST_F(TitleDrawn, ClearMarksStandWhollyOnScreenOffTheStageNames) {
   SDL_Surface* mark = IMG_Load((assettree::assetDir() / "img/clearMark/clear_004_12060.png").c_str());
   ASSERT_NE(mark, nullptr);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(mark, SDL_PIXELFORMAT_RGBA32, 0);
@@ -247,7 +210,7 @@ TEST_F(TitleLayout, ClearMarksStandWhollyOnScreenOffTheStageNames) {
     const Footprint stamp = footprint(m);
     const Area bb = box(button);
     int letters = 0, covered = 0;
-    const int w = off->surface()->w;
+    const int w = width();
     for (int y = static_cast<int>(bb.top * kScale); y < static_cast<int>(bb.bottom * kScale); ++y)
       for (int x = static_cast<int>(bb.left * kScale); x < static_cast<int>(bb.right * kScale); ++x) {
         const uint32_t p = plain[static_cast<size_t>(y * w + x)];
@@ -264,9 +227,9 @@ TEST_F(TitleLayout, ClearMarksStandWhollyOnScreenOffTheStageNames) {
 // The thanks question's lines, as the window wraps them at its sizes: none
 // starts with a closing mark or a small kana, and no mark is left on a line
 // with a lone character ("大変励みになりま / す。").
-TEST_F(TitleLayout, TheThanksQuestionBreaksWhereJapaneseAllows) {
+TEST_F(TitleDrawn, TheThanksQuestionBreaksWhereJapaneseAllows) {
   play("tap thanks");
-  const auto* alerts = dynamic_cast<eng::RecordingAlerts*>(&e->alerts());
+  const auto* alerts = dynamic_cast<eng::RecordingAlerts*>(&engine().alerts());
   ASSERT_TRUE(alerts && alerts->current());
   const std::string message = alerts->current()->message;
   desktop::Fonts fonts;
