@@ -70,7 +70,7 @@ struct Rattle {
 //  3. the wrong key (`wrongKey`) selected: "ここの鍵では無いようだ";
 //  4. otherwise the rattle: each sound on its rotation, the message if there
 //     is one, `ajar` shown (and `givesWay` hidden) until the finger moves or
-//     lifts, and `onLift` at the release.
+//     lifts, and `onLift` when the finger lifts (not when the system cancels the touch).
 struct Lock {
   std::function<bool()> isOpen{};
   std::function<void()> open{};
@@ -152,11 +152,15 @@ class StageView : public eng::View {
   // Restacks `o` directly above `below`, in below's group.
   static void placeAbove(const eng::Obj& o, const eng::Obj& below);
 
+  // What a change of view does to the item panel and the menu: it hides
+  // them, or (the stopped reels going back to their machine) leaves them as
+  // they are.
+  enum class PanelAndMenu { Hide, AsTheyAre };
   // Change of view: panel and menu hide, the target gets the record.
-  void go(const std::string& scene, int crossFadeMs = 0);
+  void go(const std::string& scene, int crossFadeMs = 0, PanelAndMenu pm = PanelAndMenu::Hide);
   // The same, with the freeze carried on: the next view starts frozen (its
   // back arrow at 0) and ends the freeze with its own thaw (or carries it on).
-  void goFrozen(const std::string& scene, int crossFadeMs = 0);
+  void goFrozen(const std::string& scene, int crossFadeMs = 0, PanelAndMenu pm = PanelAndMenu::Hide);
   // After ms: the thaw and, in the same moment, the change of view (the
   // thaw's fades run on in the next view). How a solved lock goes back.
   void thawAndGo(int ms, const std::string& scene);

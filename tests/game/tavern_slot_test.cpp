@@ -263,6 +263,30 @@ TEST(CloseUp, ReelsLeftTurningTurnAgainOnTheNextVisitWithNoWayBack) {
   EXPECT_TRUE(c.touchable("panelButton"));
 }
 
+// The way back from the stopped reels is no ordinary change of view: a panel
+// opened and a menu called up meanwhile stay as they are in the machine view.
+TEST(CloseUp, TheWayBackFromTheStoppedReelsLeavesThePanelAndTheMenuAsTheyAre) {
+  CloseUp c(machineRecord({{"slot_start", 1}, {"item", carrying({{kScrewdriver, 1}})}}));
+  c.h.advance(400);
+  for (int r = 1; r <= 4; ++r) ASSERT_TRUE(c.tap("switch" + std::to_string(r)));
+  c.select(kScrewdriver);
+  ASSERT_TRUE(c.tap("switch5"));
+  ASSERT_EQ(c.field("slot_start"), 2);
+  ASSERT_TRUE(c.tap("backToOpeningButton"));  // the menu, in the half second before the way back
+  ASSERT_TRUE(G().viewGroup->g);
+  c.h.advance(100);
+  ASSERT_EQ(c.shown(), view("Tavern_Slot_Up"));
+  c.h.advance(410);
+  ASSERT_EQ(c.shown(), view("Tavern_Slot"));
+  c.h.advance(500);  // any slide would be over by now
+  EXPECT_TRUE(G().itemPanelHandler->isOpen());
+  EXPECT_EQ(G().itemPanelHandler->getSelectItem(), kScrewdriver);
+  EXPECT_TRUE(c.touchable("item3"));
+  ASSERT_TRUE(G().viewGroup->g);
+  EXPECT_FALSE(G().viewGroup->g->removed());
+  EXPECT_FLOAT_EQ(G().viewGroup->g->alpha, 1);
+}
+
 TEST(CloseUp, TheCoinGoesInOnlyWithTheCoinSelectedAndOnce) {
   CloseUp c(machineRecord({{"item_coin", 1}, {"item", carrying({{kCoin, 1}, {kScrewdriver, 1}})}}));
   ASSERT_TRUE(c.tap("coinSlot"));
