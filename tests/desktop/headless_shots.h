@@ -16,6 +16,7 @@
 
 #include "data/initSaveDataT.h"
 #include "desktop/painter.h"
+#include "desktop/text.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
 #include "game/asset_tree.h"
@@ -68,6 +69,7 @@ class HeadlessGame {
     auto device = std::make_unique<eng::Device>();
     device->assetRoot = assettree::assetDir().string();
     svc.device = std::move(device);
+    svc.text = std::make_unique<desktop::FontMetrics>();  // the game lays out as the binary's shots draw
     e = std::make_unique<eng::Engine>(std::move(svc));
     e->screenScale = static_cast<float>(scale);  // the sharper pictures at 2, as the binary's --scale
     namespace d = game::initSaveDataT;

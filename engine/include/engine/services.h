@@ -105,23 +105,58 @@ class Links {
   static constexpr size_t kMaxAddress = 32 * 1024;
   // Only http, https, market and mailto are opened; false (and a warning)
   // otherwise, for addresses holding control characters and for addresses
-  // longer than kMaxAddress.
+  // longer than kMaxAddress. True means handed to the opener: whether it
+  // could open it may come later, as a failure.
   bool open(const std::string& url);
   static bool allowedScheme(const std::string& url);
+
+  // An address handed over that the system could not open: no opener, it
+  // could not start, it failed, or nothing on the system takes that kind of
+  // address. Each is logged in one line, then told here.
+  struct Failure {
+    std::string address;  // as it was handed to the opener
+    std::string why;
+  };
+  std::function<void(const Failure&)> onFailure;
+  // Hears from the openers started so far (the loop calls it); true while
+  // one may still fail, so that the loop calls again soon.
+  virtual bool poll() { return false; }
 
  protected:
   // Gets only addresses that passed the check.
   virtual void openExternally(const std::string& url) = 0;
+  void failed(const std::string& address, const std::string& why);
 };
 
+// The web page a browser opens for a store address: the store's page for an
+// app ("market://details?id=ID", its further parameters kept) as
+// "https://play.google.com/store/apps/details?id=ID"; any other address as it
+// stands. Phones open store addresses themselves.
+std::string storeWebPage(const std::string& url);
+
 // Hands the address to the desktop's opener (xdg-open) as one argument of a
-// spawned process: no shell ever sees it.
+// spawned process (no shell ever sees it), store addresses as the store's web
+// page. The opener failing to start, exiting with a failure (as xdg-open does
+// when nothing takes the address) or being killed while it may still answer
+// is a failure; one still running after that is a browser at work.
 class SystemLinks : public Links {
  public:
+  ~SystemLinks() override;
   std::string opener = "xdg-open";
+  // How long an opener's failure still counts as the link's.
+  int answerMs = 10000;
+  bool poll() override;
 
  protected:
   void openExternally(const std::string& url) override;
+
+ private:
+  struct Child {
+    int pid;
+    std::string address;
+    long long startedMs;
+  };
+  std::vector<Child> children_;
 };
 
 // Whole files in the app's documents folder.
