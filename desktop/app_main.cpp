@@ -212,6 +212,7 @@ int main(int argc, char** argv) {
     std::cout << desktop::kUsage;
     return 0;
   }
+  desktop::startFontLookup();  // while the display and the window open
   if (o.assets.empty()) o.assets = defaultAssets();
   if (!documentsFolder(o, err)) {
     eng::error() << "tovalune: " << err;
