@@ -90,6 +90,50 @@ TEST_F(WindowTest, MouseIsATouchInContentUnitsAndMarginsAreIgnored) {
   EXPECT_FALSE(e.fingerDown());
 }
 
+// A frame is drawn only when something on it changed: pressing a zone that
+// has no pressed picture, or moving what shows nothing (hidden, or in a
+// group at alpha 0), draws none; the pressed picture of a button does.
+TEST_F(WindowTest, OnlyAChangeThatShowsDrawsAFrame) {
+  eng::Obj zone = eng::newButton({.image = "img/zone.png", .left = 190, .top = 120, .width = 100, .height = 80});
+  eng::Obj hidden = eng::newRect(50, 50, {255, 0, 0});
+  hidden->visible = false;
+  eng::Obj faded = eng::newGroup();
+  faded->alpha = 0;
+  eng::Obj inFaded = eng::newRect(50, 50, {0, 255, 0}, 255, faded);
+  desktop::GameWindow win(e, nullptr, ".");
+  std::string err;
+  ASSERT_TRUE(win.open(err)) << err;
+  win.step(0);
+  const int drawn = win.framesPresented();
+  ASSERT_GT(drawn, 0);
+  auto stepAll = [&win] {
+    for (int i = 0; i < 3; ++i) win.step(0);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, 480, 320);
+  stepAll();
+  EXPECT_TRUE(zone->pressed);
+  EXPECT_EQ(win.framesPresented(), drawn) << "the press drew a frame";
+  mouse(SDL_MOUSEBUTTONUP, 480, 320);
+  stepAll();
+  EXPECT_FALSE(zone->pressed);
+  hidden->x += 30;
+  inFaded->x += 30;
+  faded->alpha = -0.5f;  // no less hidden than at 0
+  stepAll();
+  EXPECT_EQ(win.framesPresented(), drawn) << "what shows nothing drew a frame";
+
+  zone->pressedPath = "img/zone_pressed.png";
+  mouse(SDL_MOUSEBUTTONDOWN, 480, 320);
+  stepAll();
+  EXPECT_EQ(win.framesPresented(), drawn + 1);
+  mouse(SDL_MOUSEBUTTONUP, 480, 320);
+  stepAll();
+  EXPECT_EQ(win.framesPresented(), drawn + 2);
+  faded->alpha = 0.5f;
+  stepAll();
+  EXPECT_EQ(win.framesPresented(), drawn + 3);
+}
+
 TEST_F(WindowTest, EscapeAndBackKeysAreTheBackKey) {
   desktop::GameWindow win(e, nullptr, ".");
   std::string err;
