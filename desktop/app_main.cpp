@@ -152,7 +152,8 @@ int runWindow(const Options& o) {
     desktop::SdlAudio* audioPtr = audio.get();
     svc.audio = std::move(audio);
     svc.links = std::make_unique<desktop::SdlLinks>();
-    svc.files = std::make_unique<eng::DiskFiles>(o.documents);
+    // The disk's fsyncs wait behind the frame: the next view shows first.
+    svc.files = std::make_unique<eng::DiskFiles>(o.documents, eng::DiskFiles::Commit::Behind);
     auto device = std::make_unique<desktop::SdlDevice>(o.assets);
     device->platformName = o.platform;
     svc.device = std::move(device);

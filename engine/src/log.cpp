@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
+
+#include "engine/services.h"
 
 namespace eng {
 
@@ -11,6 +14,12 @@ namespace {
 LogSink& sink() {
   static LogSink s;
   return s;
+}
+
+// Lines come from the disk store's writer thread too; a sink may log again.
+std::recursive_mutex& lineLock() {
+  static std::recursive_mutex m;
+  return m;
 }
 
 }  // namespace
@@ -27,6 +36,7 @@ void toStderr(const std::string& line) {
 }  // namespace
 
 void logLine(LogLevel level, const std::string& line) {
+  std::lock_guard lk(lineLock());
   if (const LogSink& s = sink()) {
     s(level, line);
     return;
@@ -35,12 +45,20 @@ void logLine(LogLevel level, const std::string& line) {
 }
 
 void fatal(const std::string& line) {
-  if (const LogSink& s = sink()) s(LogLevel::Error, line);
-  toStderr(line);
+  {
+    std::lock_guard lk(lineLock());
+    if (const LogSink& s = sink()) s(LogLevel::Error, line);
+    toStderr(line);
+  }
+  // The records saved before this stay saved: the exit runs no destructor.
+  DiskFiles::finishAllWrites();
   std::_Exit(1);
 }
 
-LogSink setLogSink(LogSink s) { return std::exchange(sink(), std::move(s)); }
+LogSink setLogSink(LogSink s) {
+  std::lock_guard lk(lineLock());
+  return std::exchange(sink(), std::move(s));
+}
 
 LogCapture::LogCapture() {
   previous_ = setLogSink([this](LogLevel level, const std::string& line) { entries.push_back({level, line}); });

@@ -3,10 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -470,6 +474,141 @@ TEST(DiskFilesTest, FailedWritesSayOneLineAndKeepGoing) {
     fs::create_directory(d.path / "ro");
     DiskFiles f((d.path / "ro").string());
     ASSERT_TRUE(f.write("concreateData", "old"));
+    fs::permissions(d.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    Warnings err;
+    EXPECT_FALSE(f.write("concreateData", "new"));
+    EXPECT_EQ(err.count(), 1);
+    EXPECT_EQ(f.read("concreateData"), "old");
+    fs::permissions(d.path / "ro", fs::perms::owner_all);
+  }
+}
+
+// Writes behind: the caller never waits for the disk, yet reads see the last
+// write at once, the disk gets the writes of a file in their order (a later
+// one overtakes a waiting one, never the other way round), and every wait
+// (flush, the store's end, an exit) finds them on disk.
+TEST(DiskFilesBehind, ReadsSeeTheLastWriteAndTheDiskFollowsInOrder) {
+  TempDir d;
+  std::ofstream(d.path / "antiqueData", std::ios::binary) << "v0";
+  std::mutex m;
+  std::condition_variable cv;
+  bool open = false;
+  std::vector<std::string> committed;
+  {
+    DiskFiles f(d.path.string(), DiskFiles::Commit::Behind);
+    f.beforeCommit = [&](const std::string& name) {
+      std::unique_lock lk(m);
+      committed.push_back(name);
+      cv.notify_all();
+      cv.wait(lk, [&] { return open; });
+    };
+    ASSERT_TRUE(f.write("antiqueData", "v1"));
+    {
+      std::unique_lock lk(m);  // v1 on its way
+      ASSERT_TRUE(cv.wait_for(lk, std::chrono::seconds(10), [&] { return !committed.empty(); }));
+    }
+    for (int i = 2; i <= 9; ++i) {
+      ASSERT_TRUE(f.write("antiqueData", "v" + std::to_string(i)));
+      ASSERT_TRUE(f.write("tavernData", "t" + std::to_string(i)));
+      EXPECT_EQ(f.read("antiqueData"), "v" + std::to_string(i));
+      EXPECT_EQ(f.read("tavernData"), "t" + std::to_string(i));
+    }
+    EXPECT_TRUE(f.exists("tavernData"));
+    EXPECT_FALSE(fs::exists(d.path / "tavernData"));  // held back, not yet on disk
+    EXPECT_EQ(slurp(d.path / "antiqueData"), "v0");
+    // The same bytes as the last write are nothing new, whatever the disk holds now.
+    ASSERT_TRUE(f.write("tavernData", "t9"));
+    {
+      std::lock_guard lk(m);
+      open = true;
+    }
+    cv.notify_all();
+    f.flush();
+    EXPECT_EQ(slurp(d.path / "antiqueData"), "v9");
+    EXPECT_EQ(slurp(d.path / "tavernData"), "t9");
+    EXPECT_EQ(names(d.path), (std::vector<std::string>{"antiqueData", "tavernData"}));
+    // v1 was on its way; v2..v8 and t2..t8 were overtaken while they waited.
+    EXPECT_EQ(committed, (std::vector<std::string>{"antiqueData", "antiqueData", "tavernData"}));
+
+    // The store's end waits for what is still on its way.
+    f.beforeCommit = [](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
+    ASSERT_TRUE(f.write("antiqueData", "last"));
+  }
+  EXPECT_EQ(slurp(d.path / "antiqueData"), "last");
+  EXPECT_EQ(names(d.path), (std::vector<std::string>{"antiqueData", "tavernData"}));
+}
+
+TEST(DiskFilesBehind, EveryExitWaitsForTheDisk) {
+  TempDir d;
+  auto slow = [](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
+  // A fatal error ends the program at once, with the writes before it on disk
+  // (forked before this test has a writer thread of its own).
+  EXPECT_EXIT(
+      {
+        DiskFiles g(d.path.string(), DiskFiles::Commit::Behind);
+        g.beforeCommit = slow;
+        g.write("tavernData", "{\"t\":2}");
+        eng::fatal("stopped");
+      },
+      ::testing::ExitedWithCode(1), "stopped");
+  EXPECT_EQ(slurp(d.path / "tavernData"), "{\"t\":2}");
+
+  DiskFiles f(d.path.string(), DiskFiles::Commit::Behind);
+  f.beforeCommit = slow;
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":1}"));
+  DiskFiles::finishAllWrites();  // what an exit without destructors does first
+  EXPECT_EQ(slurp(d.path / "gameSelect"), "{\"game\":1}");
+
+  // Start-up's clearing of temporaries leaves the writer's own alone.
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":2}"));
+  f.clearTemporaries();
+  EXPECT_EQ(slurp(d.path / "gameSelect"), "{\"game\":2}");
+  // And a file moved aside is the one last written.
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":3}"));
+  ASSERT_TRUE(f.moveAside("gameSelect", "gameSelect.damaged"));
+  EXPECT_EQ(slurp(d.path / "gameSelect.damaged"), "{\"game\":3}");
+  EXPECT_FALSE(f.exists("gameSelect"));
+  EXPECT_EQ(names(d.path), (std::vector<std::string>{"gameSelect.damaged", "tavernData"}));
+}
+
+// Failing writes fail as they do when written at once: the call itself where
+// the folder is missing, read-only or the name is refused; on the writer's
+// thread (one line, the old file kept, no temporary left) where only the
+// rename finds out.
+TEST(DiskFilesBehind, FailedWritesSayOneLine) {
+  TempDir d;
+  {
+    DiskFiles missing((d.path / "no" / "such").string(), DiskFiles::Commit::Behind);
+    Warnings err;
+    EXPECT_FALSE(missing.write("tavernData", "x"));
+    EXPECT_EQ(err.count(), 1);
+    EXPECT_FALSE(missing.exists("tavernData"));
+  }
+  {
+    DiskFiles f(d.path.string(), DiskFiles::Commit::Behind);
+    for (const char* bad : {"", ".", "..", "../escape", "a/b"}) {
+      Warnings err;
+      EXPECT_FALSE(f.write(bad, "x")) << bad;
+      EXPECT_EQ(err.count(), 1) << bad;
+    }
+  }
+  {
+    fs::create_directory(d.path / "tavernData");
+    DiskFiles f(d.path.string(), DiskFiles::Commit::Behind);
+    Warnings err;
+    EXPECT_TRUE(f.write("tavernData", "x"));
+    f.flush();
+    EXPECT_EQ(err.count(), 1);
+    EXPECT_TRUE(fs::is_directory(d.path / "tavernData"));
+    EXPECT_EQ(names(d.path), std::vector<std::string>{"tavernData"});
+    EXPECT_EQ(f.read("tavernData"), std::nullopt);  // what the disk holds again
+    fs::remove(d.path / "tavernData");
+  }
+  if (::geteuid() != 0) {
+    fs::create_directory(d.path / "ro");
+    DiskFiles f((d.path / "ro").string(), DiskFiles::Commit::Behind);
+    ASSERT_TRUE(f.write("concreateData", "old"));
+    f.flush();
     fs::permissions(d.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
     Warnings err;
     EXPECT_FALSE(f.write("concreateData", "new"));

@@ -31,6 +31,7 @@ class CountingFiles : public eng::Files {
     return inner_->moveAside(name, to);
   }
   void clearTemporaries() override { inner_->clearTemporaries(); }
+  void flush() override { inner_->flush(); }
   eng::Files& inner() { return *inner_; }
   std::vector<std::string> writes;  // names, in order, failed ones included
   std::vector<std::string> moved;   // names moved aside, in order
@@ -46,6 +47,8 @@ struct HarnessOptions {
   bool onDisk = false;
   // With onDisk: this folder instead of a fresh one (left in place afterwards).
   std::string dir{};
+  // With onDisk: the disk's part of each write done behind, as in the window.
+  bool writesBehind = false;
   // Run registerModules() and startUp() in the constructor; off, call start().
   bool start = true;
   std::string platformName = "Linux";

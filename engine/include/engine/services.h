@@ -4,6 +4,7 @@
 // ones live in the front end.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -142,6 +143,9 @@ class Files {
   virtual bool moveAside(const std::string& name, const std::string& to) = 0;
   // Removes what writes cut short (a crash, a kill) left behind.
   virtual void clearTemporaries() {}
+  // Returns once every write made so far is on disk (a store that writes
+  // behind its callers; the others have nothing to wait for).
+  virtual void flush() {}
 };
 
 // Files on disk in one folder, written atomically (a temporary file made
@@ -149,9 +153,23 @@ class Files {
 // the file already holds those very bytes (a regular file of the player's
 // alone): then it is left as it is. Names are plain file names: no folders,
 // no "..".
+//
+// Commit::Behind keeps the disk off the caller's thread: write() makes and
+// fills the temporary file (so that a folder that is missing, read-only or
+// full still fails the call) and a writer thread then does the fsyncs and the
+// rename, one write after another in the order they were made; a later write
+// of a file waiting there replaces the earlier one. Reads, exists() and the
+// comparison with what the file holds see the last write at once. A failure
+// on the writer thread logs the same one line. flush(), moveAside(),
+// clearTemporaries(), the destructor and finishAllWrites() wait for the
+// writer.
 class DiskFiles : public Files {
  public:
-  explicit DiskFiles(std::string dir);
+  enum class Commit { Now, Behind };
+  explicit DiskFiles(std::string dir, Commit commit = Commit::Now);
+  ~DiskFiles() override;
+  DiskFiles(const DiskFiles&) = delete;
+  DiskFiles& operator=(const DiskFiles&) = delete;
   // $XDG_DATA_HOME/app (else ~/.local/share/app), made if missing; empty if
   // neither variable is set or the folder cannot be made.
   static std::string defaultDir(const std::string& app);
@@ -159,17 +177,35 @@ class DiskFiles : public Files {
   // Whether a folder entry is a temporary of an unfinished write
   // ("NAME.tmp.XXXXXX", or the older "NAME.tmp").
   static bool temporaryName(const std::string& entry);
+  // Waits for the writes behind of every DiskFiles alive (an exit that runs
+  // no destructors calls it first).
+  static void finishAllWrites();
   std::optional<std::string> read(const std::string& name) override;
   bool write(const std::string& name, const std::string& content) override;
   bool exists(const std::string& name) override;
   bool moveAside(const std::string& name, const std::string& to) override;
   void clearTemporaries() override;
+  void flush() override;
   const std::string& dir() const { return dir_; }
   // Test hook: stop a write just before its rename, as a crash would.
-  bool crashBeforeRename = false;
+  std::atomic<bool> crashBeforeRename = false;
+  // Test hook: runs on the writer thread before each write behind goes to
+  // the disk, with the file's name (set it before the first write).
+  std::function<void(const std::string&)> beforeCommit;
 
  private:
+  struct Writer;
+  // The content of the last write of `name` not yet on disk, if any.
+  std::optional<std::string> pending(const std::string& name);
+  // Makes the temporary and fills it; -1 (logged) when it cannot.
+  int prepare(const std::string& path, const std::string& content, std::string& tmp);
+  // fsync, rename and the folder's fsync; false (logged) on failure.
+  bool commit(const std::string& path, const std::string& tmp, int fd);
+  void writeBehind();  // the writer thread
+
   std::string dir_;
+  Commit mode_;
+  std::unique_ptr<Writer> writer_;  // Behind: made at the first write
 };
 
 // How wide the front end draws one line of text, in content units at a font
