@@ -148,7 +148,8 @@ int runWindow(const Options& o) {
     auto alerts = std::make_unique<desktop::SdlAlerts>();
     desktop::SdlAlerts* alertsPtr = alerts.get();
     svc.alerts = std::move(alerts);
-    auto audio = std::make_unique<desktop::SdlAudio>(o.assets);
+    // The sound device opens while the window does.
+    auto audio = std::make_unique<desktop::SdlAudio>(o.assets, desktop::SdlAudio::Opening::Behind);
     desktop::SdlAudio* audioPtr = audio.get();
     svc.audio = std::move(audio);
     svc.links = std::make_unique<desktop::SdlLinks>();
@@ -196,11 +197,13 @@ int runWindow(const Options& o) {
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
-  // Pictures let go under the texture budget must give their memory back:
-  // with the threshold fixed, each large pixel buffer (the driver's copy of
-  // a texture too) is a mapping of its own, returned when freed, where the
-  // moving default would put the next ones in the heap for good.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Pixel buffers (a decoded picture, its converted copy, the driver's
+  // texture) come from the heap, and the pages of those let go are used for
+  // the next picture: a mapping of each buffer's own had every page of a new
+  // view's pictures faulted in and zeroed, milliseconds a tap. What lies free
+  // at the top past the texture budget's worth goes back to the system.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
 #endif
   Options o;
   std::string err;
