@@ -90,6 +90,38 @@ TEST_F(WindowTest, MouseIsATouchInContentUnitsAndMarginsAreIgnored) {
   EXPECT_FALSE(e.fingerDown());
 }
 
+// Under a cover that paints the whole content, the frame is not cleared
+// first: the margins beside it are still painted black, whatever the window
+// held before.
+TEST_F(WindowTest, BesideACoverTheMarginsAreBlack) {
+  eng::Obj cover = eng::newRect(480, 320, {0, 200, 0});
+  cover->setAnchor(eng::Anchor::TopLeft);
+  desktop::GameWindow win(e, nullptr, ".");
+  std::string err;
+  ASSERT_TRUE(win.open(err, 1000, 640)) << err;  // 20 px margins left and right
+  SDL_Surface* shown = SDL_GetWindowSurface(win.window());
+  ASSERT_NE(shown, nullptr);
+  auto at = [shown](int x, int y) {
+    Uint32 px = 0;
+    std::memcpy(&px, static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * 4, 4);
+    Uint8 r, g, b;
+    SDL_GetRGB(px, shown->format, &r, &g, &b);
+    return (r << 16) | (g << 8) | b;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 255, 0, 0));  // what was there before
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&ev);
+    win.step(0);
+    EXPECT_EQ(win.framesPresented(), round + 1);
+    for (int x : {0, 19, 980, 999})
+      for (int y : {0, 320, 639}) EXPECT_EQ(at(x, y), 0) << x << "," << y;
+    for (int x : {20, 500, 979}) EXPECT_EQ(at(x, 320), 200 << 8) << x;
+  }
+}
+
 // A frame is drawn only when something on it changed: pressing a zone that
 // has no pressed picture, or moving what shows nothing (hidden, or in a
 // group at alpha 0), draws none; the pressed picture of a button does.
