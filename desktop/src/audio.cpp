@@ -39,16 +39,21 @@ int mixerVolume(float volume) {
 
 SdlAudio::SdlAudio(std::string assetRoot, Opening opening) : root_(std::move(assetRoot)) {
   if (opening == Opening::Behind) {
-    opener_ = std::thread([this] { openDevice(); });
-    return;
+    auto open = [](void* self) -> int {
+      static_cast<SdlAudio*>(self)->openDevice();
+      return 0;
+    };
+    opener_ = SDL_CreateThread(open, "audio open", this);
+    if (opener_) return;
   }
   openDevice();
   settle();
 }
 
 void SdlAudio::ready() {
-  if (!opener_.joinable()) return;
-  opener_.join();
+  if (!opener_) return;
+  SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
   settle();  // here: the paused device's lock belongs to the thread that plays
 }
 

@@ -4,12 +4,12 @@
 
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/services.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace desktop {
 
@@ -64,7 +64,7 @@ class SdlAudio : public eng::Audio {
   bool ownsSubsystem_ = false;
   std::vector<Mix_Chunk*> chunks_;
   std::map<std::string, int> ids_;
-  std::thread opener_;
+  SDL_Thread* opener_ = nullptr;  // SDL's own, which frees what SDL keeps per thread
 };
 
 }  // namespace desktop
