@@ -443,43 +443,55 @@ TEST(DiskFilesTest, CrashBeforeRenameKeepsOldFile) {
   EXPECT_EQ(after.read("antiqueData"), "new");
 }
 
+// Written at once or behind, a failing write says one line and keeps the old
+// file: the call itself fails where the folder is missing, read-only or the
+// name is refused; where only the rename finds out (a folder in the way), a
+// write behind has already answered and says its line on the writer's thread.
 TEST(DiskFilesTest, FailedWritesSayOneLineAndKeepGoing) {
-  TempDir d;
-  {
-    DiskFiles missing((d.path / "no" / "such").string());
-    Warnings err;
-    EXPECT_FALSE(missing.write("tavernData", "x"));
-    EXPECT_EQ(err.count(), 1);
-  }
-  {
-    // A folder where the file should be: the rename cannot replace it.
-    fs::create_directory(d.path / "tavernData");
-    DiskFiles f(d.path.string());
-    Warnings err;
-    EXPECT_FALSE(f.write("tavernData", "x"));
-    EXPECT_EQ(err.count(), 1);
-    EXPECT_TRUE(fs::is_directory(d.path / "tavernData"));
-    EXPECT_EQ(names(d.path), std::vector<std::string>{"tavernData"});  // the temporary went
-  }
-  {
-    DiskFiles f(d.path.string());
-    for (const char* bad : {"", ".", "..", "../escape", "a/b"}) {
+  for (const auto mode : {DiskFiles::Commit::Now, DiskFiles::Commit::Behind}) {
+    const bool now = mode == DiskFiles::Commit::Now;
+    SCOPED_TRACE(now ? "written at once" : "written behind");
+    TempDir d;
+    {
+      DiskFiles missing((d.path / "no" / "such").string(), mode);
       Warnings err;
-      EXPECT_FALSE(f.write(bad, "x")) << bad;
-      EXPECT_EQ(err.count(), 1) << bad;
+      EXPECT_FALSE(missing.write("tavernData", "x"));
+      EXPECT_EQ(err.count(), 1);
+      EXPECT_FALSE(missing.exists("tavernData"));
     }
-    EXPECT_FALSE(fs::exists(d.path.parent_path() / "escape"));
-  }
-  if (::geteuid() != 0) {  // root writes through permissions
-    fs::create_directory(d.path / "ro");
-    DiskFiles f((d.path / "ro").string());
-    ASSERT_TRUE(f.write("concreateData", "old"));
-    fs::permissions(d.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    Warnings err;
-    EXPECT_FALSE(f.write("concreateData", "new"));
-    EXPECT_EQ(err.count(), 1);
-    EXPECT_EQ(f.read("concreateData"), "old");
-    fs::permissions(d.path / "ro", fs::perms::owner_all);
+    {
+      // A folder where the file should be: the rename cannot replace it.
+      fs::create_directory(d.path / "tavernData");
+      DiskFiles f(d.path.string(), mode);
+      Warnings err;
+      EXPECT_EQ(f.write("tavernData", "x"), !now);
+      f.flush();
+      EXPECT_EQ(err.count(), 1);
+      EXPECT_TRUE(fs::is_directory(d.path / "tavernData"));
+      EXPECT_EQ(names(d.path), std::vector<std::string>{"tavernData"});  // the temporary went
+      EXPECT_EQ(f.read("tavernData"), std::nullopt);  // what the disk holds
+    }
+    {
+      DiskFiles f(d.path.string(), mode);
+      for (const char* bad : {"", ".", "..", "../escape", "a/b"}) {
+        Warnings err;
+        EXPECT_FALSE(f.write(bad, "x")) << bad;
+        EXPECT_EQ(err.count(), 1) << bad;
+      }
+      EXPECT_FALSE(fs::exists(d.path.parent_path() / "escape"));
+    }
+    if (::geteuid() != 0) {  // root writes through permissions
+      fs::create_directory(d.path / "ro");
+      DiskFiles f((d.path / "ro").string(), mode);
+      ASSERT_TRUE(f.write("concreateData", "old"));
+      f.flush();
+      fs::permissions(d.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+      Warnings err;
+      EXPECT_FALSE(f.write("concreateData", "new"));
+      EXPECT_EQ(err.count(), 1);
+      EXPECT_EQ(f.read("concreateData"), "old");
+      fs::permissions(d.path / "ro", fs::perms::owner_all);
+    }
   }
 }
 
@@ -569,53 +581,6 @@ TEST(DiskFilesBehind, EveryExitWaitsForTheDisk) {
   EXPECT_EQ(slurp(d.path / "gameSelect.damaged"), "{\"game\":3}");
   EXPECT_FALSE(f.exists("gameSelect"));
   EXPECT_EQ(names(d.path), (std::vector<std::string>{"gameSelect.damaged", "tavernData"}));
-}
-
-// Failing writes fail as they do when written at once: the call itself where
-// the folder is missing, read-only or the name is refused; on the writer's
-// thread (one line, the old file kept, no temporary left) where only the
-// rename finds out.
-TEST(DiskFilesBehind, FailedWritesSayOneLine) {
-  TempDir d;
-  {
-    DiskFiles missing((d.path / "no" / "such").string(), DiskFiles::Commit::Behind);
-    Warnings err;
-    EXPECT_FALSE(missing.write("tavernData", "x"));
-    EXPECT_EQ(err.count(), 1);
-    EXPECT_FALSE(missing.exists("tavernData"));
-  }
-  {
-    DiskFiles f(d.path.string(), DiskFiles::Commit::Behind);
-    for (const char* bad : {"", ".", "..", "../escape", "a/b"}) {
-      Warnings err;
-      EXPECT_FALSE(f.write(bad, "x")) << bad;
-      EXPECT_EQ(err.count(), 1) << bad;
-    }
-  }
-  {
-    fs::create_directory(d.path / "tavernData");
-    DiskFiles f(d.path.string(), DiskFiles::Commit::Behind);
-    Warnings err;
-    EXPECT_TRUE(f.write("tavernData", "x"));
-    f.flush();
-    EXPECT_EQ(err.count(), 1);
-    EXPECT_TRUE(fs::is_directory(d.path / "tavernData"));
-    EXPECT_EQ(names(d.path), std::vector<std::string>{"tavernData"});
-    EXPECT_EQ(f.read("tavernData"), std::nullopt);  // what the disk holds again
-    fs::remove(d.path / "tavernData");
-  }
-  if (::geteuid() != 0) {
-    fs::create_directory(d.path / "ro");
-    DiskFiles f((d.path / "ro").string(), DiskFiles::Commit::Behind);
-    ASSERT_TRUE(f.write("concreateData", "old"));
-    f.flush();
-    fs::permissions(d.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    Warnings err;
-    EXPECT_FALSE(f.write("concreateData", "new"));
-    EXPECT_EQ(err.count(), 1);
-    EXPECT_EQ(f.read("concreateData"), "old");
-    fs::permissions(d.path / "ro", fs::perms::owner_all);
-  }
 }
 
 TEST(DiskFilesTest, DefaultDirFollowsXdgDataHome) {
