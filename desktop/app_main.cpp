@@ -47,16 +47,15 @@ std::string defaultAssets() {
   return ".";
 }
 
+// The user's data folder by the XDG rule (an empty or relative
+// XDG_DATA_HOME means ~/.local/share), unless --documents names another.
 bool documentsFolder(Options& o, std::string& err) {
   if (o.documents.empty()) {
-    char* pref = SDL_GetPrefPath("", "tovalune");
-    if (!pref) {
-      err = std::string("no folder for the save files: ") + SDL_GetError();
+    o.documents = eng::DiskFiles::defaultDir("tovalune");
+    if (o.documents.empty()) {
+      err = "no folder for the save files: neither XDG_DATA_HOME nor HOME names an absolute folder that can be made";
       return false;
     }
-    o.documents = pref;
-    SDL_free(pref);
-    while (o.documents.size() > 1 && o.documents.back() == '/') o.documents.pop_back();
   }
   std::error_code ec;
   fs::create_directories(o.documents, ec);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -155,6 +156,9 @@ struct DiskFiles::Writer {
   std::condition_variable wake, idle;
   std::deque<Job> queue;       // waiting, oldest first
   std::optional<Job> current;  // on its way to the disk
+  // The last write of a file that could not land after write() had said
+  // yes: reads see it for the rest of the run, as if it had.
+  std::map<std::string, std::string> failed;
   bool stop = false;
   std::thread thread;
 };
@@ -191,12 +195,20 @@ void DiskFiles::flush() {
   writer_->idle.wait(lk, [this] { return writer_->queue.empty() && !writer_->current; });
 }
 
-std::optional<std::string> DiskFiles::pending(const std::string& name) {
+void DiskFiles::forget(const std::string& name) {
+  flush();
+  if (!writer_) return;
+  std::lock_guard lk(writer_->m);
+  writer_->failed.erase(name);
+}
+
+std::optional<std::string> DiskFiles::pending(const std::string& name, bool failedToo) {
   if (!writer_) return std::nullopt;
   std::lock_guard lk(writer_->m);
   for (auto it = writer_->queue.rbegin(); it != writer_->queue.rend(); ++it)
     if (it->name == name) return it->content;
   if (writer_->current && writer_->current->name == name) return writer_->current->content;
+  if (auto it = writer_->failed.find(name); failedToo && it != writer_->failed.end()) return it->second;
   return std::nullopt;
 }
 
@@ -236,6 +248,11 @@ bool DiskFiles::temporaryName(const std::string& entry) {
   if (tail.empty()) return true;
   if (tail.size() != 7 || tail[0] != '.') return false;
   return std::all_of(tail.begin() + 1, tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+bool DiskFiles::temporaryOf(const std::string& entry, const std::string& name) {
+  return validName(name) && entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+         entry.rfind(".tmp") == name.size() && temporaryName(entry);
 }
 
 std::optional<std::string> DiskFiles::read(const std::string& name) {
@@ -334,10 +351,15 @@ bool DiskFiles::write(const std::string& name, const std::string& content) {
     return false;
   }
   const std::string path = dir_ + "/" + name;
-  // What the file will hold once the writes before this one are in.
-  if (auto last = pending(name)) {
+  // What the file will hold once the writes before this one are in (one
+  // that failed is tried again).
+  if (auto last = pending(name, false)) {
     if (*last == content) return true;
   } else if (alreadyHolds(path, content)) {
+    if (writer_) {
+      std::lock_guard lk(writer_->m);
+      writer_->failed.erase(name);
+    }
     return true;
   }
   std::string tmp;
@@ -375,8 +397,12 @@ void DiskFiles::writeBehind() {
     const Writer::Job& job = *w.current;  // left alone by the others while it is current
     lk.unlock();
     if (beforeCommit) beforeCommit(job.name);
-    commit(job.path, job.tmp, job.fd);
+    const bool landed = commit(job.path, job.tmp, job.fd);
     lk.lock();
+    if (landed)
+      w.failed.erase(job.name);
+    else
+      w.failed[job.name] = job.content;
     w.current.reset();
     if (w.queue.empty()) w.idle.notify_all();
   }
@@ -423,7 +449,7 @@ bool DiskFiles::commit(const std::string& path, const std::string& tmp, int fd) 
 }
 
 bool DiskFiles::moveAside(const std::string& name, const std::string& to) {
-  flush();  // what it moves is the file as last written
+  forget(name);  // what it moves is the file as last written
   if (!validName(name) || !validName(to)) {
     warn() << "files: refused to move \"" << printable(name) << "\" to \"" << printable(to) << "\"";
     return false;
@@ -447,14 +473,90 @@ bool DiskFiles::moveAside(const std::string& name, const std::string& to) {
   return true;
 }
 
-void DiskFiles::clearTemporaries() {
+namespace {
+// A copy of a regular file's bytes, made exclusively under `to`.
+bool copyBytes(const std::string& from, const std::string& to) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (in < 0) return false;
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    errno = EISDIR;
+    return false;
+  }
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (out < 0) {
+    const int err = errno;
+    ::close(in);
+    errno = err;
+    return false;
+  }
+  bool ok = true;
+  char buf[16384];
+  for (;;) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    if (!writeAll(out, std::string(buf, static_cast<size_t>(n)))) {
+      ok = false;
+      break;
+    }
+  }
+  int err = ok ? 0 : errno;
+  if (ok && ::fsync(out) != 0) ok = false, err = errno;
+  ::close(in);
+  if (::close(out) != 0 && ok) ok = false, err = errno;
+  if (!ok) {
+    ::unlink(to.c_str());
+    errno = err;
+  }
+  return ok;
+}
+}  // namespace
+
+bool DiskFiles::keepCopy(const std::string& name, const std::string& to) {
+  flush();  // what it keeps is the file as last written
+  if (!validName(name) || !validName(to)) return false;
+  const std::string from = dir_ + "/" + name, dest = dir_ + "/" + to;
+  // A second link costs no room on a full disk; where links cannot be made,
+  // the bytes are copied. A link itself is linked, never followed.
+  bool ok = ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, dest.c_str(), 0) == 0;
+  if (!ok && errno != EEXIST && errno != ENOENT) ok = copyBytes(from, dest);
+  if (ok) syncFolder(dir_);
+  return ok;
+}
+
+bool DiskFiles::remove(const std::string& name) {
+  forget(name);  // no write of it left to land after, nor held
+  if (!validName(name)) {
+    warn() << "files: refused to remove \"" << printable(name) << "\"";
+    return false;
+  }
+  const std::string path = dir_ + "/" + name;
+  struct stat st {};
+  const bool gone = ::lstat(path.c_str(), &st) == 0 &&
+                    (S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) == 0 : ::unlink(path.c_str()) == 0);
+  if (!gone) {
+    warn() << "files: cannot remove " << path << ": " << std::strerror(errno);
+    return false;
+  }
+  syncFolder(dir_);
+  return true;
+}
+
+void DiskFiles::clearTemporaries(const std::vector<std::string>& names) {
   flush();  // the writer's own temporaries are not stale
   DIR* d = ::opendir(dir_.c_str());
   if (!d) return;
   std::vector<std::string> stale;
   while (const dirent* e = ::readdir(d)) {
     const std::string entry = e->d_name;
-    if (temporaryName(entry)) stale.push_back(entry);
+    for (const std::string& name : names)
+      if (temporaryOf(entry, name)) {
+        stale.push_back(entry);
+        break;
+      }
   }
   ::closedir(d);
   for (const auto& entry : stale) {

@@ -285,6 +285,7 @@ void Opening::askErase(const Stage& s) {
 
 void Opening::openDoor(const Stage& s, bool reset) {
   if (reset) s.reset();
+  erasedAtDoor_ = reset;
   play(G().snd.door_open_sound, 11);
   hideBannarAd();
   hideIconAd();
@@ -333,6 +334,12 @@ void Opening::openDoor(const Stage& s, bool reset) {
         });
       },
       life());
+}
+
+void Opening::quit() {
+  // The erase is written already; without the choice the next title would
+  // show the stage chosen before it.
+  if (erasedAtDoor_) birdBox::setFile("gameSelect", gameSelect);
 }
 
 void Opening::showThanks() {

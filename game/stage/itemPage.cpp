@@ -54,6 +54,7 @@ ItemPage openItemPage(const PageStyle& style, int slot, const std::string& img, 
   };
 
   page.back = eng::newImage(style.back, 300, 200, page.group);
+  page.back->name = "pageBack";
   page.back->setAnchor(eng::Anchor::Center);
   page.back->x = ItemPage::centreX();
   page.back->y = ItemPage::centreY();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -397,12 +398,15 @@ TEST(DiskFilesTest, TemporariesOfCutShortWritesAreCleared) {
   std::ofstream(d.path / "tavernData.tmp") << "older build";
   fs::create_symlink("/etc/passwd", d.path / "gameSelect.tmp.AbC123");
   fs::create_directory(d.path / "concreateData.tmp.zzzzzz");
-  for (const char* keep : {"antiqueData.damaged", "notes.txt", "x.tmp.12345", "x.tmp.1234567", ".tmp"})
+  // The folder may be the player's: the temporaries of other names are theirs.
+  for (const char* keep : {"antiqueData.damaged", "notes.txt", "x.tmp.12345", "x.tmp.1234567", ".tmp", "notes.tmp",
+                           "holiday.tmp.abc123", "antiqueDataX.tmp.abc123", "isFirstAccess.tmp"})
     std::ofstream(d.path / keep) << "keep";
-  f.clearTemporaries();
+  f.clearTemporaries({"antiqueData", "tavernData", "gameSelect", "concreateData"});
   EXPECT_EQ(names(d.path), (std::vector<std::string>{".tmp", "antiqueData", "antiqueData.damaged",
-                                                     "concreateData.tmp.zzzzzz", "notes.txt", "x.tmp.12345",
-                                                     "x.tmp.1234567"}));
+                                                     "antiqueDataX.tmp.abc123", "concreateData.tmp.zzzzzz",
+                                                     "holiday.tmp.abc123", "isFirstAccess.tmp", "notes.tmp",
+                                                     "notes.txt", "x.tmp.12345", "x.tmp.1234567"}));
   EXPECT_TRUE(fs::exists("/etc/passwd"));
   EXPECT_EQ(f.read("antiqueData"), "old");
 }
@@ -427,6 +431,55 @@ TEST(DiskFilesTest, MoveAsideReplacesAnOlderCopy) {
   EXPECT_FALSE(f.moveAside("missing", "missing.damaged"));
   EXPECT_FALSE(f.moveAside("a", "../out"));
   EXPECT_EQ(err.count(), 2);
+}
+
+// A copy beside a file leaves the file where it stands: a second link to a
+// file, a pipe or a link (never followed), none for a folder; never over
+// anything that stands under the copy's name.
+TEST(DiskFilesTest, KeepCopyLeavesTheFileAndTakesOnlyAFreeName) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  ASSERT_TRUE(f.write("a", "bytes"));
+  ASSERT_TRUE(f.keepCopy("a", "a.damaged"));
+  EXPECT_EQ(slurp(d.path / "a"), "bytes");
+  EXPECT_EQ(slurp(d.path / "a.damaged"), "bytes");
+  // Replacing the file leaves the copy as it was.
+  ASSERT_TRUE(f.write("a", "new"));
+  EXPECT_EQ(slurp(d.path / "a.damaged"), "bytes");
+  EXPECT_FALSE(f.keepCopy("a", "a.damaged"));
+  EXPECT_EQ(slurp(d.path / "a.damaged"), "bytes");
+  fs::create_symlink("/etc/passwd", d.path / "l");
+  ASSERT_TRUE(f.keepCopy("l", "l.damaged"));
+  EXPECT_EQ(fs::read_symlink(d.path / "l.damaged"), "/etc/passwd");
+  ASSERT_EQ(::mkfifo((d.path / "p").c_str(), 0600), 0);
+  ASSERT_TRUE(f.keepCopy("p", "p.damaged"));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(d.path / "p.damaged")));
+  fs::create_directory(d.path / "dir");
+  EXPECT_FALSE(f.keepCopy("dir", "dir.damaged"));
+  EXPECT_FALSE(f.keepCopy("missing", "missing.damaged"));
+  EXPECT_FALSE(f.keepCopy("a", "../out"));
+  EXPECT_EQ(names(d.path), (std::vector<std::string>{"a", "a.damaged", "dir", "l", "l.damaged", "p", "p.damaged"}));
+}
+
+TEST(DiskFilesTest, RemoveTakesFilesLinksPipesAndEmptyFoldersOnly) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  ASSERT_TRUE(f.write("a", "x"));
+  fs::create_symlink("a", d.path / "l");
+  ASSERT_EQ(::mkfifo((d.path / "p").c_str(), 0600), 0);
+  fs::create_directory(d.path / "empty");
+  fs::create_directory(d.path / "full");
+  std::ofstream(d.path / "full" / "kept") << "kept";
+  ASSERT_TRUE(f.remove("l"));
+  EXPECT_EQ(slurp(d.path / "a"), "x");  // a link goes, not what it names
+  for (const char* n : {"a", "p", "empty"}) EXPECT_TRUE(f.remove(n)) << n;
+  Warnings err;
+  EXPECT_FALSE(f.remove("full"));
+  EXPECT_FALSE(f.remove("missing"));
+  EXPECT_FALSE(f.remove("../x"));
+  EXPECT_EQ(err.count(), 3);
+  EXPECT_EQ(names(d.path), std::vector<std::string>{"full"});
+  EXPECT_EQ(slurp(d.path / "full" / "kept"), "kept");
 }
 
 TEST(DiskFilesTest, CrashBeforeRenameKeepsOldFile) {
@@ -469,7 +522,9 @@ TEST(DiskFilesTest, FailedWritesSayOneLineAndKeepGoing) {
       EXPECT_EQ(err.count(), 1);
       EXPECT_TRUE(fs::is_directory(d.path / "tavernData"));
       EXPECT_EQ(names(d.path), std::vector<std::string>{"tavernData"});  // the temporary went
-      EXPECT_EQ(f.read("tavernData"), std::nullopt);  // what the disk holds
+      // Behind, the write had said yes: reads go on seeing it, as the game does
+      // with a record it holds in memory.
+      EXPECT_EQ(f.read("tavernData"), now ? std::nullopt : std::optional<std::string>("x"));
     }
     {
       DiskFiles f(d.path.string(), mode);
@@ -573,14 +628,21 @@ TEST(DiskFilesBehind, EveryExitWaitsForTheDisk) {
 
   // Start-up's clearing of temporaries leaves the writer's own alone.
   ASSERT_TRUE(f.write("gameSelect", "{\"game\":2}"));
-  f.clearTemporaries();
+  f.clearTemporaries({"gameSelect"});
   EXPECT_EQ(slurp(d.path / "gameSelect"), "{\"game\":2}");
-  // And a file moved aside is the one last written.
+  // A file moved aside, copied or removed is the one last written.
   ASSERT_TRUE(f.write("gameSelect", "{\"game\":3}"));
+  ASSERT_TRUE(f.keepCopy("gameSelect", "gameSelect.copy"));
+  EXPECT_EQ(slurp(d.path / "gameSelect.copy"), "{\"game\":3}");
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":4}"));
   ASSERT_TRUE(f.moveAside("gameSelect", "gameSelect.damaged"));
-  EXPECT_EQ(slurp(d.path / "gameSelect.damaged"), "{\"game\":3}");
+  EXPECT_EQ(slurp(d.path / "gameSelect.damaged"), "{\"game\":4}");
   EXPECT_FALSE(f.exists("gameSelect"));
-  EXPECT_EQ(names(d.path), (std::vector<std::string>{"gameSelect.damaged", "tavernData"}));
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":5}"));
+  ASSERT_TRUE(f.remove("gameSelect"));
+  EXPECT_FALSE(f.exists("gameSelect"));
+  f.flush();
+  EXPECT_EQ(names(d.path), (std::vector<std::string>{"gameSelect.copy", "gameSelect.damaged", "tavernData"}));
 }
 
 TEST(DiskFilesTest, DefaultDirFollowsXdgDataHome) {
@@ -595,6 +657,34 @@ TEST(DiskFilesTest, DefaultDirFollowsXdgDataHome) {
     ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
   else
     ::unsetenv("XDG_DATA_HOME");
+}
+
+// XDG_DATA_HOME must name an absolute folder; empty or relative, it counts
+// as unset and the folder is under HOME, never "/tovalune" nor the working folder.
+TEST(DiskFilesTest, DefaultDirTakesHomeForAnEmptyOrRelativeXdgDataHome) {
+  TempDir d;
+  auto keep = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const auto oldXdg = keep("XDG_DATA_HOME"), oldHome = keep("HOME");
+  ::setenv("HOME", d.path.c_str(), 1);
+  for (const char* xdg : {"", "share", "./share", "~/share"}) {
+    SCOPED_TRACE(xdg);
+    ::setenv("XDG_DATA_HOME", xdg, 1);
+    EXPECT_EQ(DiskFiles::defaultDir("tovalune"), (d.path / ".local" / "share" / "tovalune").string());
+  }
+  EXPECT_TRUE(fs::is_directory(d.path / ".local" / "share" / "tovalune"));
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(DiskFiles::defaultDir("tovalune"), (d.path / ".local" / "share" / "tovalune").string());
+  ::setenv("HOME", "relative", 1);
+  EXPECT_EQ(DiskFiles::defaultDir("tovalune"), "");
+  for (const auto& [name, v] : {std::pair{"XDG_DATA_HOME", oldXdg}, std::pair{"HOME", oldHome}}) {
+    if (v)
+      ::setenv(name, v->c_str(), 1);
+    else
+      ::unsetenv(name);
+  }
 }
 
 TEST(DeviceTest, PlatformAndSwitches) {

@@ -104,7 +104,7 @@ TEST(ConcreateViewer, EveryPageInTheStagesLook) {
   for (int slot : {kLadder, kScissors, kString, kWeight3, kSmallKey, kExitKey, kCutMemo}) {
     SCOPED_TRACE(slot);
     panel().viewer()->viewItem[static_cast<size_t>(slot - 1)]();
-    EXPECT_EQ(listeners(), (std::vector<std::string>{"pageScreen", "", "pageClose"})) << slot;
+    EXPECT_EQ(listeners(), (std::vector<std::string>{"pageScreen", "pageBack", "pageClose"})) << slot;
     s.heard();
     s.h.tap(240, 140);
     EXPECT_TRUE(G().pickUpImgGroup);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,8 +142,27 @@ class Files {
   // Renames whatever stands under `name` to `to`, replacing an older `to`;
   // false, with one line on stderr, when it cannot.
   virtual bool moveAside(const std::string& name, const std::string& to) = 0;
-  // Removes what writes cut short (a crash, a kill) left behind.
-  virtual void clearTemporaries() {}
+  // Keeps what stands under `name` also under `to`, which must be free,
+  // leaving `name` as it is (a second link to it, or a copy of its bytes);
+  // false for a folder or when no copy can be made, saying nothing: the
+  // caller has other ways.
+  virtual bool keepCopy(const std::string& name, const std::string& to) = 0;
+  // Removes a file, a link or a pipe, or an empty folder; false, with one
+  // line on stderr, when it cannot.
+  virtual bool remove(const std::string& name) = 0;
+  // Removes what writes of these files cut short (a crash, a kill) left
+  // behind; the temporaries of any other name are not ours.
+  virtual void clearTemporaries(const std::vector<std::string>& names) { (void)names; }
+
+  // What the game holds in memory in place of a file for the rest of the run:
+  // a record it could not write, or one that must not replace the file that
+  // stands (`keepFile`). The save store reads these before the files.
+  struct Held {
+    std::string content;
+    bool keepFile = false;
+  };
+  std::map<std::string, Held> held;
+
   // Returns once every write made so far is on disk (a store that writes
   // behind its callers; the others have nothing to wait for).
   virtual void flush() {}
@@ -159,10 +179,11 @@ class Files {
 // full still fails the call) and a writer thread then does the fsyncs and the
 // rename, one write after another in the order they were made; a later write
 // of a file waiting there replaces the earlier one. Reads, exists() and the
-// comparison with what the file holds see the last write at once. A failure
-// on the writer thread logs the same one line. flush(), moveAside(),
-// clearTemporaries(), the destructor and finishAllWrites() wait for the
-// writer.
+// comparison with what the file holds see the last write at once, and go on
+// seeing a write that failed on the writer thread (which logs the same one
+// line) until the file is written, moved or removed. flush(), moveAside(),
+// keepCopy(), remove(), clearTemporaries(), the destructor and
+// finishAllWrites() wait for the writer.
 class DiskFiles : public Files {
  public:
   enum class Commit { Now, Behind };
@@ -170,13 +191,15 @@ class DiskFiles : public Files {
   ~DiskFiles() override;
   DiskFiles(const DiskFiles&) = delete;
   DiskFiles& operator=(const DiskFiles&) = delete;
-  // $XDG_DATA_HOME/app (else ~/.local/share/app), made if missing; empty if
-  // neither variable is set or the folder cannot be made.
+  // $XDG_DATA_HOME/app (else ~/.local/share/app: an empty or relative
+  // XDG_DATA_HOME counts as unset), made if missing; empty if neither gives
+  // an absolute folder or the folder cannot be made.
   static std::string defaultDir(const std::string& app);
   static bool validName(const std::string& name);
   // Whether a folder entry is a temporary of an unfinished write
-  // ("NAME.tmp.XXXXXX", or the older "NAME.tmp").
+  // ("NAME.tmp.XXXXXX", or the older "NAME.tmp"), of any name or of `name`.
   static bool temporaryName(const std::string& entry);
+  static bool temporaryOf(const std::string& entry, const std::string& name);
   // Waits for the writes behind of every DiskFiles alive (an exit that runs
   // no destructors calls it first).
   static void finishAllWrites();
@@ -184,7 +207,9 @@ class DiskFiles : public Files {
   bool write(const std::string& name, const std::string& content) override;
   bool exists(const std::string& name) override;
   bool moveAside(const std::string& name, const std::string& to) override;
-  void clearTemporaries() override;
+  bool keepCopy(const std::string& name, const std::string& to) override;
+  bool remove(const std::string& name) override;
+  void clearTemporaries(const std::vector<std::string>& names) override;
   void flush() override;
   const std::string& dir() const { return dir_; }
   // Test hook: stop a write just before its rename, as a crash would.
@@ -195,8 +220,11 @@ class DiskFiles : public Files {
 
  private:
   struct Writer;
-  // The content of the last write of `name` not yet on disk, if any.
-  std::optional<std::string> pending(const std::string& name);
+  // The content of the last write of `name` not yet on disk (or that could
+  // not land there), if any.
+  std::optional<std::string> pending(const std::string& name, bool failedToo = true);
+  // Waits for the writer, then drops what it holds of `name`.
+  void forget(const std::string& name);
   // Makes the temporary and fills it; -1 (logged) when it cannot.
   int prepare(const std::string& path, const std::string& content, std::string& tmp);
   // fsync, rename and the folder's fsync; false (logged) on failure.
