@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
   // texture) come from the heap, and the pages of those let go are used for
   // the next picture: a mapping of each buffer's own had every page of a new
   // view's pictures faulted in and zeroed, milliseconds a tap. What lies free
-  // at the top past the texture budget's worth goes back to the system.
+  // at the heap's top past twice the texture budget goes back to the system.
   mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
   mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
 #endif
