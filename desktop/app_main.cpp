@@ -178,11 +178,13 @@ int runWindow(const Options& o) {
     auto alerts = std::make_unique<desktop::SdlAlerts>();
     desktop::SdlAlerts* alertsPtr = alerts.get();
     svc.alerts = std::move(alerts);
-    auto audio = std::make_unique<desktop::SdlAudio>(o.assets);
+    // The sound device opens while the window does.
+    auto audio = std::make_unique<desktop::SdlAudio>(o.assets, desktop::SdlAudio::Opening::Behind);
     desktop::SdlAudio* audioPtr = audio.get();
     svc.audio = std::move(audio);
     svc.links = std::make_unique<eng::SystemLinks>();
-    svc.files = std::make_unique<eng::DiskFiles>(o.documents);
+    // The disk's fsyncs wait behind the frame: the next view shows first.
+    svc.files = std::make_unique<eng::DiskFiles>(o.documents, eng::DiskFiles::Commit::Behind);
     auto device = std::make_unique<desktop::SdlDevice>(o.assets);
     device->platformName = o.platform;
     svc.device = std::move(device);
@@ -226,11 +228,13 @@ int runWindow(const Options& o) {
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
-  // Pictures let go under the texture budget must give their memory back:
-  // with the threshold fixed, each large pixel buffer (the driver's copy of
-  // a texture too) is a mapping of its own, returned when freed, where the
-  // moving default would put the next ones in the heap for good.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Pixel buffers (a decoded picture, its converted copy, the driver's
+  // texture) come from the heap, and the pages of those let go are used for
+  // the next picture: a mapping of each buffer's own had every page of a new
+  // view's pictures faulted in and zeroed, milliseconds a tap. What lies free
+  // at the heap's top past twice the texture budget goes back to the system.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
 #endif
   // The timing lines are debug lines too: asking for them shows them.
   eng::showDebugLines(debugAsked() || timing());
@@ -245,6 +249,7 @@ int main(int argc, char** argv) {
     std::cout << desktop::kUsage;
     return 0;
   }
+  desktop::startFontLookup();  // while the display and the window open
   if (o.assets.empty()) o.assets = defaultAssets();
   if (!documentsFolder(o, err)) {
     eng::error() << "tovalune: " << err;

@@ -6,8 +6,8 @@
 #   - start-up to the first presented frame;
 #   - CPU per frame on the title's first arrival and through the door's
 #     scene change into the shop, with the frame intervals;
-#   - tap to the new view on screen (the shop's first view and its left side,
-#     back and forth by real clicks);
+#   - tap to the new view on screen (each stage's first view and a side of
+#     it, back and forth by real clicks);
 #   - idle CPU on the title over 10 s, with an audio device (SDL's dummy one);
 #   - peak memory over a playthrough of every built stage;
 #   - with CALLGRIND=1, instructions per frame on the title and the door.
@@ -15,6 +15,7 @@
 #   BUILD_DIR build folder (default build); RUNS repeats (default 3);
 #   CALLGRIND=1 adds the instruction counts (slow: several minutes); ONLY="taps
 #   idle ..." runs only those parts (start frames taps idle memory callgrind);
+#   STAGES="antique tavern building" the stages whose taps are measured;
 #   KEEP=1 keeps the work folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -123,39 +124,51 @@ done
 fi
 if want taps; then
 echo
-echo "tap to the new view on screen (ms from the click's release to the next frame):"
-click_round() {  # $1: the program's pid; clicks the shop's left side and back, 10 times
+echo "tap to the new view on screen (ms from the click's release to the next frame, and the process's CPU ms in that time; each stage's first view and a side, back and forth by real clicks):"
+click_round() {  # PID X1 Y1 X2 Y2: clicks the side and back, 10 times
   local wid=""
   for _ in $(seq 100); do
     wid=$(xdotool search --pid "$1" 2>/dev/null | head -1) && [ -n "$wid" ] && break
     sleep 0.1
   done
-  sleep 20  # through the title and the door, and the shop's entry
+  sleep 20  # through the title and the door, and the stage's entry
   for _ in $(seq 10); do
-    xdotool mousemove --window "$wid" 198 341 click 1
+    xdotool mousemove --window "$wid" "$2" "$3" click 1
     sleep 0.7
-    xdotool mousemove --window "$wid" 55 415 click 1
+    xdotool mousemove --window "$wid" "$4" "$5" click 1
     sleep 0.7
   done
   kill "$1" 2>/dev/null || true
 }
-printf 'wait 8000\ntap stageAntique\ntap door\nwait 4500\nwait 5100\n' >"$tmp/shop.txt"
-for i in $(seq "$runs"); do
-  BG=1 game "taps$i" --play "$tmp/shop.txt"
-  click_round "$apid"; wait "$apid" 2>/dev/null || true; apid=""
-  BG=1 bare "btaps$i" "$tmp/taps$i.log"
-  click_round "$apid"; wait "$apid" 2>/dev/null || true; apid=""
-  for who in taps btaps; do
-    read -r -a lat <<<"$($stats taps "$tmp/$who$i.probe")"
-    echo "${lat[0]:-0}" >>"$tmp/$who-first"
-    printf '%s\n' "${lat[@]:1}" >>"$tmp/$who-rest"
+# stage button, its first view's zone to a side (window pixels) and the back arrow there
+for stage in "antique stageAntique 198 341 55 415" "tavern stageTavern 180 300 55 415" \
+  "building stageAbandoned 170 450 50 475"; do
+  read -r name button x1 y1 x2 y2 <<<"$stage"
+  [ -z "${STAGES:-}" ] || [[ " $STAGES " == *" $name "* ]] || continue
+  printf 'wait 8000\ntap %s\ntap door\nwait 4500\nwait 5100\n' "$button" >"$tmp/$name.txt"
+  for i in $(seq "$runs"); do
+    BG=1 game "taps-$name$i" --play "$tmp/$name.txt"
+    click_round "$apid" "$x1" "$y1" "$x2" "$y2"; wait "$apid" 2>/dev/null || true; apid=""
+    BG=1 bare "btaps-$name$i" "$tmp/taps-$name$i.log"
+    click_round "$apid" "$x1" "$y1" "$x2" "$y2"; wait "$apid" 2>/dev/null || true; apid=""
+    for who in taps btaps; do
+      for clock in taps tapcpu; do
+        read -r -a lat <<<"$($stats $clock "$tmp/$who-$name$i.probe")"
+        echo "${lat[0]:-0}" >>"$tmp/$who-$name-$clock-first"
+        printf '%s\n' "${lat[@]:1}" >>"$tmp/$who-$name-$clock-rest"
+      done
+    done
+  done
+  for part in first rest; do
+    for clock in taps tapcpu; do
+      g=$(median <"$tmp/taps-$name-$clock-$part"); b=$(median <"$tmp/btaps-$name-$clock-$part")
+      eval "${clock}_g=$g ${clock}_b=$b ${clock}_r=$(awk -v a="$g" -v b="$b" 'BEGIN {printf "%.2fx", a / b}')"
+    done
+    label="first visit (median of $runs)"
+    [ "$part" = rest ] && label="again (median of $((runs * 19)))"
+    echo "  $name, $label: game $taps_g, bare $taps_b: $taps_r; CPU game $tapcpu_g, bare $tapcpu_b: $tapcpu_r"
   done
 done
-for who in taps btaps; do
-  eval "${who}_first=$(median <"$tmp/$who-first") ${who}_rest=$(median <"$tmp/$who-rest")"
-done
-echo "  first visit (median of $runs): game $taps_first, bare $btaps_first: $(awk -v a="$taps_first" -v b="$btaps_first" 'BEGIN {printf "%.2fx", a / b}')"
-echo "  again (median of $((runs * 19))): game $taps_rest, bare $btaps_rest: $(awk -v a="$taps_rest" -v b="$btaps_rest" 'BEGIN {printf "%.2fx", a / b}')"
 
 fi
 if want idle; then

@@ -6,6 +6,7 @@
                                              thread), frame interval median and p95
   probe_stats.py taps FILE                   per click: ms from the button's release to
                                              the next presented frame
+  probe_stats.py tapcpu FILE                 per click: the process's CPU ms over that time
   probe_stats.py start FILE                  ms from the program's start to its first frame
   probe_stats.py rss FILE                    peak resident memory, MiB
 """
@@ -47,13 +48,15 @@ def main():
         iv = sorted(x for x in ((w[i + 1][2] - w[i][2]) / 1e6 for i in range(n)) if x <= 100) or [0]
         p95 = iv[min(len(iv) - 1, int(0.95 * len(iv)))]
         print(f"frames {n} cpu {cpu:.2f} main {main_cpu:.2f} median {statistics.median(iv):.1f} p95 {p95:.1f}")
-    elif what == "taps":
+    elif what in ("taps", "tapcpu"):
+        # wall clock, or the process's CPU clock
+        k = 2 if what == "taps" else 3
         lat = []
         for i, n in enumerate(ns):
             if n[0] == "u":
                 nxt = next((p for p in ns[i + 1:] if p[0] == "p"), None)
                 if nxt:
-                    lat.append((nxt[2] - n[2]) / 1e6)
+                    lat.append((nxt[k] - n[k]) / 1e6)
         print(" ".join(f"{x:.2f}" for x in lat))
 
 

@@ -37,7 +37,27 @@ int mixerVolume(float volume) {
   return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
 }
 
-SdlAudio::SdlAudio(std::string assetRoot) : root_(std::move(assetRoot)) {
+SdlAudio::SdlAudio(std::string assetRoot, Opening opening) : root_(std::move(assetRoot)) {
+  if (opening == Opening::Behind) {
+    auto open = [](void* self) -> int {
+      static_cast<SdlAudio*>(self)->openDevice();
+      return 0;
+    };
+    opener_ = SDL_CreateThread(open, "audio open", this);
+    if (opener_) return;
+  }
+  openDevice();
+  settle();
+}
+
+void SdlAudio::ready() {
+  if (!opener_) return;
+  SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
+  settle();  // here: the paused device's lock belongs to the thread that plays
+}
+
+void SdlAudio::openDevice() {
   snd_lib_error_set_handler(quietAlsa);
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -58,10 +78,10 @@ SdlAudio::SdlAudio(std::string assetRoot) : root_(std::move(assetRoot)) {
   for (SDL_AudioDeviceID id = 1; id <= 16 && !device_; ++id)
     if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
   Mix_ChannelFinished(channelDone);
-  settle();
 }
 
 void SdlAudio::settle() {
+  ready();
   if (!open_ || !device_ || paused_ || Mix_Playing(-1) > 0) return;
   SDL_PauseAudioDevice(device_, 1);
   // A paused device's thread still wakes every buffer to write silence;
@@ -78,6 +98,7 @@ void SdlAudio::resume() {
 }
 
 SdlAudio::~SdlAudio() {
+  ready();
   if (open_) {
     Mix_ChannelFinished(nullptr);
     resume();  // the device's thread must run to close
@@ -90,6 +111,7 @@ SdlAudio::~SdlAudio() {
 }
 
 eng::Sound SdlAudio::load(const std::string& path) {
+  ready();
   auto it = ids_.find(path);
   if (it != ids_.end()) return eng::Sound{path, it->second};
   if (!open_) return eng::Sound{path, -1};
@@ -107,6 +129,7 @@ eng::Sound SdlAudio::load(const std::string& path) {
 }
 
 void SdlAudio::play(const eng::Sound& s, int channel, int repeats, int fadeInMs) {
+  ready();
   int ch = mixerChannel(channel);
   if (ch < 0) {
     eng::warn() << "audio: no channel " << channel;
@@ -123,6 +146,7 @@ void SdlAudio::play(const eng::Sound& s, int channel, int repeats, int fadeInMs)
 }
 
 void SdlAudio::stop(int channel) {
+  ready();
   int ch = mixerChannel(channel);
   if (ch < 0) {
     eng::warn() << "audio: no channel " << channel;
@@ -132,6 +156,7 @@ void SdlAudio::stop(int channel) {
 }
 
 void SdlAudio::setVolume(int channel, float volume) {
+  ready();
   int ch = mixerChannel(channel);
   if (ch < 0) {
     eng::warn() << "audio: no channel " << channel;

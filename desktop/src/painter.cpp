@@ -84,22 +84,40 @@ struct Hasher {
   }
 };
 
-void hashNode(Hasher& h, const eng::DisplayObject& o) {
+// What of an object can change the picture: an object that shows nothing
+// (hidden, or at alpha 0 with what it holds) adds only that, and a button
+// only the picture it shows, so that pressing a zone with no pressed picture
+// changes nothing.
+void hashNode(Hasher& h, const eng::DisplayObject& o, float parentAlpha) {
   if (o.removed()) return;
   h.add(&o);
-  h.add(o.visible);
-  if (!o.visible) return;
+  const float alpha = parentAlpha * o.alpha;
+  const bool shows = o.visible && alpha > 0;
+  h.add(shows);
+  if (!shows) return;
   h.add(static_cast<int>(o.kind));
-  for (float f : {o.x, o.y, o.xScale, o.yScale, o.rotation, o.alpha, o.anchorX, o.anchorY, o.width, o.height,
-                  o.fontSize, o.lineHeight})
+  for (float f : {o.x, o.y, o.xScale, o.yScale, o.rotation, alpha, o.anchorX, o.anchorY, o.width, o.height})
     h.add(f);
-  h.add(o.path);
-  h.add(o.pressedPath);
-  h.add(o.pressed);
-  h.add(o.fill);
-  h.add(o.fillOpacity);
-  h.add(o.text);
-  h.add(o.textColor);
+  switch (o.kind) {
+    case eng::Kind::Group:
+      break;
+    case eng::Kind::Image:
+      h.add(o.path);
+      break;
+    case eng::Kind::Button:
+      h.add(o.pressed && !o.pressedPath.empty() ? o.pressedPath : o.path);
+      break;
+    case eng::Kind::Rect:
+      h.add(o.fill);
+      h.add(o.fillOpacity);
+      break;
+    case eng::Kind::Text:
+      h.add(o.text);
+      h.add(o.textColor);
+      h.add(o.fontSize);
+      h.add(o.lineHeight);
+      break;
+  }
   if (o.mask) {
     h.add(o.mask->path);
     for (float f : {o.mask->width, o.mask->height, o.mask->x, o.mask->y, o.mask->xScale, o.mask->yScale,
@@ -107,7 +125,7 @@ void hashNode(Hasher& h, const eng::DisplayObject& o) {
       h.add(f);
   }
   h.add(o.children().size());
-  for (const auto& c : o.children()) hashNode(h, *c);
+  for (const auto& c : o.children()) hashNode(h, *c, alpha);
 }
 
 }  // namespace
@@ -167,7 +185,7 @@ Painter::~Painter() {
 uint64_t Painter::signature(const eng::Engine& e, const eng::AlertRequest* modal) {
   Hasher h;
   h.add(e.screenScale);
-  if (e.root) hashNode(h, *e.root);
+  if (e.root) hashNode(h, *e.root, 1);
   for (const auto& w : const_cast<eng::Engine&>(e).web().all()) {
     h.add(w.get());
     for (float f : {w->left, w->top, w->width, w->height}) h.add(f);
@@ -183,12 +201,8 @@ uint64_t Painter::signature(const eng::Engine& e, const eng::AlertRequest* modal
 }
 
 void Painter::draw(const eng::Engine& e, const Letterbox& lb, const eng::AlertRequest* modal) {
-  SDL_RenderSetClipRect(r_, nullptr);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
   SDL_Rect clip{static_cast<int>(std::lround(lb.offsetX)), static_cast<int>(std::lround(lb.offsetY)),
                 static_cast<int>(std::lround(lb.width)), static_cast<int>(std::lround(lb.height))};
-  SDL_RenderSetClipRect(r_, &clip);
   clipL_ = static_cast<float>(clip.x), clipT_ = static_cast<float>(clip.y);
   clipR_ = static_cast<float>(clip.x + clip.w), clipB_ = static_cast<float>(clip.y + clip.h);
   const eng::Transform screen{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY};
@@ -197,12 +211,39 @@ void Painter::draw(const eng::Engine& e, const Letterbox& lb, const eng::AlertRe
   ++frameNo_;
   cover_ = shortcuts_ == Shortcuts::On && e.root ? topCover(e, *e.root, screen, 1) : nullptr;
   beforeCover_ = cover_ != nullptr;
+  SDL_RenderSetClipRect(r_, nullptr);
+  if (cover_)
+    clearMargins(clip);  // the cover paints every pixel inside
+  else
+    clearAll();
+  SDL_RenderSetClipRect(r_, &clip);
   if (e.root) drawNode(e, *e.root, screen, 1);
   beforeCover_ = false;
   drawWebViews(e, screen);
   if (modal) drawModal(*modal, screen);
   SDL_RenderSetClipRect(r_, nullptr);
   releaseOverBudget();
+}
+
+void Painter::clearAll() {
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+}
+
+void Painter::clearMargins(const SDL_Rect& clip) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(r_, &w, &h) != 0) return clearAll();
+  const int right = clip.x + clip.w, bottom = clip.y + clip.h;
+  SDL_Rect bars[4];
+  int n = 0;
+  if (clip.y > 0) bars[n++] = {0, 0, w, clip.y};
+  if (bottom < h) bars[n++] = {0, bottom, w, h - bottom};
+  if (clip.x > 0) bars[n++] = {0, clip.y, clip.x, clip.h};
+  if (right < w) bars[n++] = {right, clip.y, w - right, clip.h};
+  if (n == 0) return;
+  chooseBlend(nullptr, 255);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderFillRects(r_, bars, n);
 }
 
 void Painter::releaseOverBudget() {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <mutex>
 
 #include "engine/log.h"
 
@@ -131,34 +133,66 @@ std::vector<std::string> wrapText(const std::string& text, float maxWidth,
   return out;
 }
 
-std::optional<FontFile> findJapaneseFont() {
-  if (!FcInit()) return std::nullopt;
+namespace {
+
+// The first font of the sort that has Japanese glyphs, and the first of all.
+struct FontSearch {
+  std::optional<FontFile> found, first;
+};
+
+FontSearch searchFonts() {
+  FontSearch out;
+  if (!FcInit()) return out;
   FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK JP,IPAGothic,sans-serif:lang=ja"));
-  if (!pat) return std::nullopt;
+  if (!pat) return out;
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult res;
   FcFontSet* set = FcFontSort(nullptr, pat, FcFalse, nullptr, &res);
-  std::optional<FontFile> found, first;
   if (set) {
-    for (int i = 0; i < set->nfont && !found; ++i) {
+    for (int i = 0; i < set->nfont && !out.found; ++i) {
       FcChar8* file = nullptr;
       int index = 0;
       if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
       FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
       FontFile f{reinterpret_cast<const char*>(file), index};
-      if (!first) first = f;
+      if (!out.first) out.first = f;
       FcCharSet* cs = nullptr;
       if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, 0x3042) &&
           FcCharSetHasChar(cs, 0x6F22) && FcCharSetHasChar(cs, 0x3002))
-        found = f;
+        out.found = f;
     }
     FcFontSetDestroy(set);
   }
   FcPatternDestroy(pat);
   FcFini();  // nothing else here uses fontconfig; let it free its tables
-  if (!found && first) eng::warn() << "text: no font with Japanese glyphs, using " << first->path;
-  return found ? found : first;
+  return out;
+}
+
+std::optional<FontFile> chosen(const FontSearch& s) {
+  if (!s.found && s.first) eng::warn() << "text: no font with Japanese glyphs, using " << s.first->path;
+  return s.found ? s.found : s.first;
+}
+
+std::once_flag fontSearchBegun, fontChosen;
+std::shared_future<FontSearch> fontSearch;
+std::optional<FontFile> theFont;
+
+}  // namespace
+
+std::optional<FontFile> findJapaneseFont() { return chosen(searchFonts()); }
+
+void startFontLookup() {
+  // fontconfig reads its whole cache for one search (several ms): once is
+  // enough, and it need not hold up the window.
+  std::call_once(fontSearchBegun, [] { fontSearch = std::async(std::launch::async, searchFonts).share(); });
+}
+
+const std::optional<FontFile>& japaneseFont() {
+  startFontLookup();
+  // Said on the caller's thread, where the log goes.
+  std::call_once(fontChosen, [] { theFont = chosen(fontSearch.get()); });
+  return theFont;
 }
 
 Fonts::Fonts() {
@@ -169,7 +203,6 @@ Fonts::Fonts() {
     return;
   }
   ownsTtf_ = true;
-  file_ = findJapaneseFont();
 }
 
 Fonts::~Fonts() {
@@ -182,6 +215,10 @@ TTF_Font* Fonts::get(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 1, 400);
   auto it = open_.find({pixelSize, bold});
   if (it != open_.end()) return it->second;
+  if (!looked_) {
+    file_ = japaneseFont();  // begun at start-up; waits only if it is still running
+    looked_ = true;
+  }
   TTF_Font* f = nullptr;
   if (file_) {
     f = TTF_OpenFontIndex(file_->path.c_str(), pixelSize, file_->index);

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
+
+#include "engine/services.h"
 
 namespace eng {
 
@@ -13,7 +16,13 @@ LogSink& sink() {
   return s;
 }
 
-bool debugShown = false;
+bool debugShown = false;  // under lineLock()
+
+// Lines come from the disk store's writer thread too; a sink may log again.
+std::recursive_mutex& lineLock() {
+  static std::recursive_mutex m;
+  return m;
+}
 
 void toStderr(const std::string& line) {
   // One write per line, flushed: nothing is left in a buffer at an exit.
@@ -25,6 +34,7 @@ void toStderr(const std::string& line) {
 }  // namespace
 
 void logLine(LogLevel level, const std::string& line) {
+  std::lock_guard lk(lineLock());
   if (const LogSink& s = sink()) {
     s(level, line);
     return;
@@ -33,15 +43,26 @@ void logLine(LogLevel level, const std::string& line) {
   else if (debugShown) toStderr("debug: " + line);
 }
 
-void showDebugLines(bool on) { debugShown = on; }
+void showDebugLines(bool on) {
+  std::lock_guard lk(lineLock());
+  debugShown = on;
+}
 
 void fatal(const std::string& line) {
-  if (const LogSink& s = sink()) s(LogLevel::Error, line);
-  toStderr(line);
+  {
+    std::lock_guard lk(lineLock());
+    if (const LogSink& s = sink()) s(LogLevel::Error, line);
+    toStderr(line);
+  }
+  // The records saved before this stay saved: the exit runs no destructor.
+  DiskFiles::finishAllWrites();
   std::_Exit(1);
 }
 
-LogSink setLogSink(LogSink s) { return std::exchange(sink(), std::move(s)); }
+LogSink setLogSink(LogSink s) {
+  std::lock_guard lk(lineLock());
+  return std::exchange(sink(), std::move(s));
+}
 
 LogCapture::LogCapture() {
   previous_ = setLogSink([this](LogLevel level, const std::string& line) { entries.push_back({level, line}); });

@@ -14,9 +14,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "engine/log.h"
 #include "engine/printable.h"
@@ -210,7 +215,79 @@ std::string Device::assetPath(const std::string& relative) const {
   return assetRoot + "/" + relative;
 }
 
-DiskFiles::DiskFiles(std::string dir) : dir_(std::move(dir)) {}
+namespace {
+// The stores that write behind, for an exit that skips their destructors.
+std::mutex behindStoresLock;
+std::vector<DiskFiles*>& behindStores() {
+  static std::vector<DiskFiles*> stores;
+  return stores;
+}
+}  // namespace
+
+struct DiskFiles::Writer {
+  struct Job {
+    std::string name, path, tmp, content;
+    int fd = -1;
+  };
+  std::mutex m;
+  std::condition_variable wake, idle;
+  std::deque<Job> queue;       // waiting, oldest first
+  std::optional<Job> current;  // on its way to the disk
+  // The last write of a file that could not land after write() had said
+  // yes: reads see it for the rest of the run, as if it had.
+  std::map<std::string, std::string> failed;
+  bool stop = false;
+  std::thread thread;
+};
+
+DiskFiles::DiskFiles(std::string dir, Commit commit) : dir_(std::move(dir)), mode_(commit) {
+  if (mode_ == Commit::Behind) {
+    std::lock_guard lk(behindStoresLock);
+    behindStores().push_back(this);
+  }
+}
+
+DiskFiles::~DiskFiles() {
+  if (mode_ == Commit::Behind) {
+    std::lock_guard lk(behindStoresLock);
+    std::erase(behindStores(), this);
+  }
+  if (!writer_) return;
+  {
+    std::lock_guard lk(writer_->m);
+    writer_->stop = true;
+  }
+  writer_->wake.notify_all();
+  if (writer_->thread.joinable()) writer_->thread.join();  // it empties the queue first
+}
+
+void DiskFiles::finishAllWrites() {
+  std::lock_guard lk(behindStoresLock);
+  for (DiskFiles* f : behindStores()) f->flush();
+}
+
+void DiskFiles::flush() {
+  if (!writer_) return;
+  std::unique_lock lk(writer_->m);
+  writer_->idle.wait(lk, [this] { return writer_->queue.empty() && !writer_->current; });
+}
+
+void DiskFiles::forget(const std::string& name) {
+  flush();
+  if (!writer_) return;
+  std::lock_guard lk(writer_->m);
+  writer_->failed.erase(name);
+}
+
+std::optional<std::string> DiskFiles::pending(const std::string& name, bool failedToo) {
+  if (!writer_) return std::nullopt;
+  std::lock_guard lk(writer_->m);
+  for (auto it = writer_->queue.rbegin(); it != writer_->queue.rend(); ++it)
+    if (it->name == name) return it->content;
+  if (writer_->current && writer_->current->name == name) return writer_->current->content;
+  if (auto it = writer_->failed.find(name); failedToo && it != writer_->failed.end()) return it->second;
+  return std::nullopt;
+}
 
 bool DiskFiles::validName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
@@ -257,6 +334,10 @@ bool DiskFiles::temporaryOf(const std::string& entry, const std::string& name) {
 
 std::optional<std::string> DiskFiles::read(const std::string& name) {
   if (!validName(name)) return std::nullopt;
+  if (auto last = pending(name)) {
+    if (last->size() > kMaxBytes) return std::nullopt;
+    return last;
+  }
   const std::string path = dir_ + "/" + name;
   // Only a regular file is a save: a pipe would block, a device never ends.
   struct stat st {};
@@ -290,7 +371,7 @@ std::optional<std::string> DiskFiles::read(const std::string& name) {
 
 bool DiskFiles::exists(const std::string& name) {
   struct stat st {};
-  return validName(name) && ::lstat((dir_ + "/" + name).c_str(), &st) == 0;
+  return validName(name) && (pending(name) || ::lstat((dir_ + "/" + name).c_str(), &st) == 0);
 }
 
 namespace {
@@ -347,16 +428,83 @@ bool DiskFiles::write(const std::string& name, const std::string& content) {
     return false;
   }
   const std::string path = dir_ + "/" + name;
-  if (alreadyHolds(path, content)) return true;
+  // What the file will hold once the writes before this one are in (one
+  // that failed is tried again).
+  if (auto last = pending(name, false)) {
+    if (*last == content) return true;
+  } else if (alreadyHolds(path, content)) {
+    if (writer_) {
+      std::lock_guard lk(writer_->m);
+      writer_->failed.erase(name);
+    }
+    return true;
+  }
+  std::string tmp;
+  const int fd = prepare(path, content, tmp);
+  if (fd < 0) return false;
+  if (mode_ == Commit::Now) return commit(path, tmp, fd);
+
+  if (!writer_) writer_ = std::make_unique<Writer>();
+  Writer& w = *writer_;
+  {
+    std::lock_guard lk(w.m);
+    // A write of the same file still waiting is overtaken: this one holds the later record.
+    for (auto it = w.queue.begin(); it != w.queue.end(); ++it)
+      if (it->name == name) {
+        ::close(it->fd);
+        ::unlink(it->tmp.c_str());
+        w.queue.erase(it);
+        break;
+      }
+    w.queue.push_back({name, path, std::move(tmp), content, fd});
+    if (!w.thread.joinable()) w.thread = std::thread([this] { writeBehind(); });
+  }
+  w.wake.notify_one();
+  return true;
+}
+
+void DiskFiles::writeBehind() {
+  Writer& w = *writer_;
+  std::unique_lock lk(w.m);
+  for (;;) {
+    w.wake.wait(lk, [&w] { return w.stop || !w.queue.empty(); });
+    if (w.queue.empty()) return;  // stopped, with nothing left to write
+    w.current = std::move(w.queue.front());
+    w.queue.pop_front();
+    const Writer::Job& job = *w.current;  // left alone by the others while it is current
+    lk.unlock();
+    if (beforeCommit) beforeCommit(job.name);
+    const bool landed = commit(job.path, job.tmp, job.fd);
+    lk.lock();
+    if (landed)
+      w.failed.erase(job.name);
+    else
+      w.failed[job.name] = job.content;
+    w.current.reset();
+    if (w.queue.empty()) w.idle.notify_all();
+  }
+}
+
+int DiskFiles::prepare(const std::string& path, const std::string& content, std::string& tmp) {
   // A fresh name, made exclusively: whatever is planted under a temporary's
   // name (a link, a folder) is neither followed nor in the way.
-  std::string tmp = path + ".tmp.XXXXXX";
-  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  tmp = path + ".tmp.XXXXXX";
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     warn() << "files: cannot write " << path << ": " << std::strerror(errno);
-    return false;
+    return -1;
   }
-  bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
+  if (!writeAll(fd, content)) {
+    warn() << "files: cannot write " << path << ": " << std::strerror(errno);
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return -1;
+  }
+  return fd;
+}
+
+bool DiskFiles::commit(const std::string& path, const std::string& tmp, int fd) {
+  bool ok = ::fsync(fd) == 0;
   int err = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -378,6 +526,7 @@ bool DiskFiles::write(const std::string& name, const std::string& content) {
 }
 
 bool DiskFiles::moveAside(const std::string& name, const std::string& to) {
+  forget(name);  // what it moves is the file as last written
   if (!validName(name) || !validName(to)) {
     warn() << "files: refused to move \"" << printable(name) << "\" to \"" << printable(to) << "\"";
     return false;
@@ -444,6 +593,7 @@ bool copyBytes(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool DiskFiles::keepCopy(const std::string& name, const std::string& to) {
+  flush();  // what it keeps is the file as last written
   if (!validName(name) || !validName(to)) return false;
   const std::string from = dir_ + "/" + name, dest = dir_ + "/" + to;
   // A second link costs no room on a full disk; where links cannot be made,
@@ -455,6 +605,7 @@ bool DiskFiles::keepCopy(const std::string& name, const std::string& to) {
 }
 
 bool DiskFiles::remove(const std::string& name) {
+  forget(name);  // no write of it left to land after, nor held
   if (!validName(name)) {
     warn() << "files: refused to remove \"" << printable(name) << "\"";
     return false;
@@ -472,6 +623,7 @@ bool DiskFiles::remove(const std::string& name) {
 }
 
 void DiskFiles::clearTemporaries(const std::vector<std::string>& names) {
+  flush();  // the writer's own temporaries are not stale
   DIR* d = ::opendir(dir_.c_str());
   if (!d) return;
   std::vector<std::string> stale;

@@ -193,7 +193,8 @@ void writeTone(const std::string& file, int ms) {
 }
 
 // With a device, it runs only while something plays: paused from the start,
-// going while a sound plays or loops, paused again once every channel is done.
+// going while a sound plays or loops, paused again once every channel is done;
+// the same when the device was opened on a thread of its own.
 TEST(Audio, TheDeviceRestsWhileNoChannelPlays) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
@@ -202,8 +203,10 @@ TEST(Audio, TheDeviceRestsWhileNoChannelPlays) {
   const std::string root = dir;
   ::mkdir((root + "/sound").c_str(), 0700);
   writeTone(root + "/sound/tick.wav", 60);
-  {
-    desktop::SdlAudio audio(root);
+  for (const auto opening : {desktop::SdlAudio::Opening::Now, desktop::SdlAudio::Opening::Behind}) {
+    SCOPED_TRACE(opening == desktop::SdlAudio::Opening::Now ? "opened at once" : "opened behind");
+    SDL_FlushEvent(SDL_USEREVENT);  // the last round's halt at its end
+    desktop::SdlAudio audio(root, opening);
     ASSERT_TRUE(audio.open());
     EXPECT_TRUE(audio.paused());
     const eng::Sound tick = audio.load("sound/tick.wav");

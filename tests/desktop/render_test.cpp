@@ -275,6 +275,21 @@ TEST_F(RenderTest, AMaskedGroupCoversNothingBeyondItsMask) {
   }
 }
 
+// A cover over the whole screen is painted without a clear first; the next
+// frame without one starts from black again, nothing of the cover left.
+TEST_F(RenderTest, AFrameWithoutACoverStartsFromBlack) {
+  eng::Engine e;
+  auto cover = eng::newRect(480, 320, {255, 0, 0});
+  cover->setAnchor(eng::Anchor::TopLeft);
+  desktop::Offscreen off(dir.string(), 1);
+  off.render(e);
+  EXPECT_EQ(off.pixel(300, 200), 0xff0000ffu);
+  cover->width = 100;
+  off.render(e);
+  EXPECT_EQ(off.pixel(50, 200), 0xff0000ffu);
+  EXPECT_EQ(off.pixel(300, 200), 0x000000ffu);
+}
+
 TEST_F(RenderTest, SignatureChangesOnlyWithTheDisplay) {
   eng::Engine e;
   build();

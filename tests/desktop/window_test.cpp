@@ -91,6 +91,82 @@ TEST_F(WindowTest, MouseIsATouchInContentUnitsAndMarginsAreIgnored) {
   EXPECT_FALSE(e.fingerDown());
 }
 
+// Under a cover that paints the whole content, the frame is not cleared
+// first: the margins beside it are still painted black, whatever the window
+// held before.
+TEST_F(WindowTest, BesideACoverTheMarginsAreBlack) {
+  eng::Obj cover = eng::newRect(480, 320, {0, 200, 0});
+  cover->setAnchor(eng::Anchor::TopLeft);
+  desktop::GameWindow win(e, nullptr, ".");
+  std::string err;
+  ASSERT_TRUE(win.open(err, 1000, 640)) << err;  // 20 px margins left and right
+  SDL_Surface* shown = SDL_GetWindowSurface(win.window());
+  ASSERT_NE(shown, nullptr);
+  auto at = [shown](int x, int y) {
+    Uint32 px = 0;
+    std::memcpy(&px, static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * 4, 4);
+    Uint8 r, g, b;
+    SDL_GetRGB(px, shown->format, &r, &g, &b);
+    return (r << 16) | (g << 8) | b;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 255, 0, 0));  // what was there before
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&ev);
+    win.step(0);
+    EXPECT_EQ(win.framesPresented(), round + 1);
+    for (int x : {0, 19, 980, 999})
+      for (int y : {0, 320, 639}) EXPECT_EQ(at(x, y), 0) << x << "," << y;
+    for (int x : {20, 500, 979}) EXPECT_EQ(at(x, 320), 200 << 8) << x;
+  }
+}
+
+// A frame is drawn only when something on it changed: pressing a zone that
+// has no pressed picture, or moving what shows nothing (hidden, or in a
+// group at alpha 0), draws none; the pressed picture of a button does.
+TEST_F(WindowTest, OnlyAChangeThatShowsDrawsAFrame) {
+  eng::Obj zone = eng::newButton({.image = "img/zone.png", .left = 190, .top = 120, .width = 100, .height = 80});
+  eng::Obj hidden = eng::newRect(50, 50, {255, 0, 0});
+  hidden->visible = false;
+  eng::Obj faded = eng::newGroup();
+  faded->alpha = 0;
+  eng::Obj inFaded = eng::newRect(50, 50, {0, 255, 0}, 255, faded);
+  desktop::GameWindow win(e, nullptr, ".");
+  std::string err;
+  ASSERT_TRUE(win.open(err)) << err;
+  win.step(0);
+  const int drawn = win.framesPresented();
+  ASSERT_GT(drawn, 0);
+  auto stepAll = [&win] {
+    for (int i = 0; i < 3; ++i) win.step(0);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, 480, 320);
+  stepAll();
+  EXPECT_TRUE(zone->pressed);
+  EXPECT_EQ(win.framesPresented(), drawn) << "the press drew a frame";
+  mouse(SDL_MOUSEBUTTONUP, 480, 320);
+  stepAll();
+  EXPECT_FALSE(zone->pressed);
+  hidden->x += 30;
+  inFaded->x += 30;
+  faded->alpha = -0.5f;  // no less hidden than at 0
+  stepAll();
+  EXPECT_EQ(win.framesPresented(), drawn) << "what shows nothing drew a frame";
+
+  zone->pressedPath = "img/zone_pressed.png";
+  mouse(SDL_MOUSEBUTTONDOWN, 480, 320);
+  stepAll();
+  EXPECT_EQ(win.framesPresented(), drawn + 1);
+  mouse(SDL_MOUSEBUTTONUP, 480, 320);
+  stepAll();
+  EXPECT_EQ(win.framesPresented(), drawn + 2);
+  faded->alpha = 0.5f;
+  stepAll();
+  EXPECT_EQ(win.framesPresented(), drawn + 3);
+}
+
 TEST_F(WindowTest, EscapeAndBackKeysAreTheBackKey) {
   desktop::GameWindow win(e, nullptr, ".");
   std::string err;

@@ -3,12 +3,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -613,44 +617,153 @@ TEST(DiskFilesTest, CrashBeforeRenameKeepsOldFile) {
   EXPECT_EQ(after.read("antiqueData"), "new");
 }
 
+// Written at once or behind, a failing write says one line and keeps the old
+// file: the call itself fails where the folder is missing, read-only or the
+// name is refused; where only the rename finds out (a folder in the way), a
+// write behind has already answered and says its line on the writer's thread.
 TEST(DiskFilesTest, FailedWritesSayOneLineAndKeepGoing) {
-  TempDir d;
-  {
-    DiskFiles missing((d.path / "no" / "such").string());
-    Warnings err;
-    EXPECT_FALSE(missing.write("tavernData", "x"));
-    EXPECT_EQ(err.count(), 1);
-  }
-  {
-    // A folder where the file should be: the rename cannot replace it.
-    fs::create_directory(d.path / "tavernData");
-    DiskFiles f(d.path.string());
-    Warnings err;
-    EXPECT_FALSE(f.write("tavernData", "x"));
-    EXPECT_EQ(err.count(), 1);
-    EXPECT_TRUE(fs::is_directory(d.path / "tavernData"));
-    EXPECT_EQ(names(d.path), std::vector<std::string>{"tavernData"});  // the temporary went
-  }
-  {
-    DiskFiles f(d.path.string());
-    for (const char* bad : {"", ".", "..", "../escape", "a/b"}) {
+  for (const auto mode : {DiskFiles::Commit::Now, DiskFiles::Commit::Behind}) {
+    const bool now = mode == DiskFiles::Commit::Now;
+    SCOPED_TRACE(now ? "written at once" : "written behind");
+    TempDir d;
+    {
+      DiskFiles missing((d.path / "no" / "such").string(), mode);
       Warnings err;
-      EXPECT_FALSE(f.write(bad, "x")) << bad;
-      EXPECT_EQ(err.count(), 1) << bad;
+      EXPECT_FALSE(missing.write("tavernData", "x"));
+      EXPECT_EQ(err.count(), 1);
+      EXPECT_FALSE(missing.exists("tavernData"));
     }
-    EXPECT_FALSE(fs::exists(d.path.parent_path() / "escape"));
+    {
+      // A folder where the file should be: the rename cannot replace it.
+      fs::create_directory(d.path / "tavernData");
+      DiskFiles f(d.path.string(), mode);
+      Warnings err;
+      EXPECT_EQ(f.write("tavernData", "x"), !now);
+      f.flush();
+      EXPECT_EQ(err.count(), 1);
+      EXPECT_TRUE(fs::is_directory(d.path / "tavernData"));
+      EXPECT_EQ(names(d.path), std::vector<std::string>{"tavernData"});  // the temporary went
+      // Behind, the write had said yes: reads go on seeing it, as the game does
+      // with a record it holds in memory.
+      EXPECT_EQ(f.read("tavernData"), now ? std::nullopt : std::optional<std::string>("x"));
+    }
+    {
+      DiskFiles f(d.path.string(), mode);
+      for (const char* bad : {"", ".", "..", "../escape", "a/b"}) {
+        Warnings err;
+        EXPECT_FALSE(f.write(bad, "x")) << bad;
+        EXPECT_EQ(err.count(), 1) << bad;
+      }
+      EXPECT_FALSE(fs::exists(d.path.parent_path() / "escape"));
+    }
+    if (::geteuid() != 0) {  // root writes through permissions
+      fs::create_directory(d.path / "ro");
+      DiskFiles f((d.path / "ro").string(), mode);
+      ASSERT_TRUE(f.write("concreateData", "old"));
+      f.flush();
+      fs::permissions(d.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+      Warnings err;
+      EXPECT_FALSE(f.write("concreateData", "new"));
+      EXPECT_EQ(err.count(), 1);
+      EXPECT_EQ(f.read("concreateData"), "old");
+      fs::permissions(d.path / "ro", fs::perms::owner_all);
+    }
   }
-  if (::geteuid() != 0) {  // root writes through permissions
-    fs::create_directory(d.path / "ro");
-    DiskFiles f((d.path / "ro").string());
-    ASSERT_TRUE(f.write("concreateData", "old"));
-    fs::permissions(d.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    Warnings err;
-    EXPECT_FALSE(f.write("concreateData", "new"));
-    EXPECT_EQ(err.count(), 1);
-    EXPECT_EQ(f.read("concreateData"), "old");
-    fs::permissions(d.path / "ro", fs::perms::owner_all);
+}
+
+// Writes behind: the caller never waits for the disk, yet reads see the last
+// write at once, the disk gets the writes of a file in their order (a later
+// one overtakes a waiting one, never the other way round), and every wait
+// (flush, the store's end, an exit) finds them on disk.
+TEST(DiskFilesBehind, ReadsSeeTheLastWriteAndTheDiskFollowsInOrder) {
+  TempDir d;
+  std::ofstream(d.path / "antiqueData", std::ios::binary) << "v0";
+  std::mutex m;
+  std::condition_variable cv;
+  bool open = false;
+  std::vector<std::string> committed;
+  {
+    DiskFiles f(d.path.string(), DiskFiles::Commit::Behind);
+    f.beforeCommit = [&](const std::string& name) {
+      std::unique_lock lk(m);
+      committed.push_back(name);
+      cv.notify_all();
+      cv.wait(lk, [&] { return open; });
+    };
+    ASSERT_TRUE(f.write("antiqueData", "v1"));
+    {
+      std::unique_lock lk(m);  // v1 on its way
+      ASSERT_TRUE(cv.wait_for(lk, std::chrono::seconds(10), [&] { return !committed.empty(); }));
+    }
+    for (int i = 2; i <= 9; ++i) {
+      ASSERT_TRUE(f.write("antiqueData", "v" + std::to_string(i)));
+      ASSERT_TRUE(f.write("tavernData", "t" + std::to_string(i)));
+      EXPECT_EQ(f.read("antiqueData"), "v" + std::to_string(i));
+      EXPECT_EQ(f.read("tavernData"), "t" + std::to_string(i));
+    }
+    EXPECT_TRUE(f.exists("tavernData"));
+    EXPECT_FALSE(fs::exists(d.path / "tavernData"));  // held back, not yet on disk
+    EXPECT_EQ(slurp(d.path / "antiqueData"), "v0");
+    // The same bytes as the last write are nothing new, whatever the disk holds now.
+    ASSERT_TRUE(f.write("tavernData", "t9"));
+    {
+      std::lock_guard lk(m);
+      open = true;
+    }
+    cv.notify_all();
+    f.flush();
+    EXPECT_EQ(slurp(d.path / "antiqueData"), "v9");
+    EXPECT_EQ(slurp(d.path / "tavernData"), "t9");
+    EXPECT_EQ(names(d.path), (std::vector<std::string>{"antiqueData", "tavernData"}));
+    // v1 was on its way; v2..v8 and t2..t8 were overtaken while they waited.
+    EXPECT_EQ(committed, (std::vector<std::string>{"antiqueData", "antiqueData", "tavernData"}));
+
+    // The store's end waits for what is still on its way.
+    f.beforeCommit = [](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
+    ASSERT_TRUE(f.write("antiqueData", "last"));
   }
+  EXPECT_EQ(slurp(d.path / "antiqueData"), "last");
+  EXPECT_EQ(names(d.path), (std::vector<std::string>{"antiqueData", "tavernData"}));
+}
+
+TEST(DiskFilesBehind, EveryExitWaitsForTheDisk) {
+  TempDir d;
+  auto slow = [](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
+  // A fatal error ends the program at once, with the writes before it on disk
+  // (forked before this test has a writer thread of its own).
+  EXPECT_EXIT(
+      {
+        DiskFiles g(d.path.string(), DiskFiles::Commit::Behind);
+        g.beforeCommit = slow;
+        g.write("tavernData", "{\"t\":2}");
+        eng::fatal("stopped");
+      },
+      ::testing::ExitedWithCode(1), "stopped");
+  EXPECT_EQ(slurp(d.path / "tavernData"), "{\"t\":2}");
+
+  DiskFiles f(d.path.string(), DiskFiles::Commit::Behind);
+  f.beforeCommit = slow;
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":1}"));
+  DiskFiles::finishAllWrites();  // what an exit without destructors does first
+  EXPECT_EQ(slurp(d.path / "gameSelect"), "{\"game\":1}");
+
+  // Start-up's clearing of temporaries leaves the writer's own alone.
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":2}"));
+  f.clearTemporaries({"gameSelect"});
+  EXPECT_EQ(slurp(d.path / "gameSelect"), "{\"game\":2}");
+  // A file moved aside, copied or removed is the one last written.
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":3}"));
+  ASSERT_TRUE(f.keepCopy("gameSelect", "gameSelect.copy"));
+  EXPECT_EQ(slurp(d.path / "gameSelect.copy"), "{\"game\":3}");
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":4}"));
+  ASSERT_TRUE(f.moveAside("gameSelect", "gameSelect.damaged"));
+  EXPECT_EQ(slurp(d.path / "gameSelect.damaged"), "{\"game\":4}");
+  EXPECT_FALSE(f.exists("gameSelect"));
+  ASSERT_TRUE(f.write("gameSelect", "{\"game\":5}"));
+  ASSERT_TRUE(f.remove("gameSelect"));
+  EXPECT_FALSE(f.exists("gameSelect"));
+  f.flush();
+  EXPECT_EQ(names(d.path), (std::vector<std::string>{"gameSelect.copy", "gameSelect.damaged", "tavernData"}));
 }
 
 TEST(DiskFilesTest, DefaultDirFollowsXdgDataHome) {

@@ -30,7 +30,8 @@ GameHarness::GameHarness(HarnessOptions opts) : opts_(std::move(opts)) {
   std::unique_ptr<eng::Files> inner;
   if (opts_.onDisk) {
     dir_ = opts_.dir.empty() ? makeTempDir() : opts_.dir;
-    inner = std::make_unique<eng::DiskFiles>(dir_);
+    inner = std::make_unique<eng::DiskFiles>(
+        dir_, opts_.writesBehind ? eng::DiskFiles::Commit::Behind : eng::DiskFiles::Commit::Now);
   } else {
     inner = std::make_unique<eng::MemoryFiles>();
   }

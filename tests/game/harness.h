@@ -44,6 +44,7 @@ class CountingFiles : public eng::Files {
   }
   bool remove(const std::string& name) override { return inner_->remove(name); }
   void clearTemporaries(const std::vector<std::string>& names) override { inner_->clearTemporaries(names); }
+  void flush() override { inner_->flush(); }
   eng::Files& inner() { return *inner_; }
   std::vector<std::string> writes;  // names, in order, failed ones included
   std::vector<std::string> moved;   // names moved or copied aside, in order (failed ones not)
@@ -63,6 +64,8 @@ struct HarnessOptions {
   bool onDisk = false;
   // With onDisk: this folder instead of a fresh one (left in place afterwards).
   std::string dir{};
+  // With onDisk: the disk's part of each write done behind, as in the window.
+  bool writesBehind = false;
   // Writes fail from the start, as on a full disk (files().diskFull).
   bool diskFull = false;
   // Run registerModules() and startUp() in the constructor; off, call start().

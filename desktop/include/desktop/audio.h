@@ -9,6 +9,7 @@
 #include "engine/services.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace desktop {
 
@@ -25,7 +26,10 @@ int mixerVolume(float volume);
 
 class SdlAudio : public eng::Audio {
  public:
-  explicit SdlAudio(std::string assetRoot);
+  // Behind: the device is opened on a thread of its own (while the window
+  // opens, say); every call waits for it first.
+  enum class Opening { Now, Behind };
+  explicit SdlAudio(std::string assetRoot, Opening opening = Opening::Now);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -35,15 +39,23 @@ class SdlAudio : public eng::Audio {
   void stop(int channel) override;
   void setVolume(int channel, float volume) override;
 
-  bool open() const { return open_; }
+  bool open() {
+    ready();
+    return open_;
+  }
 
   // The device runs only while a channel plays: settle() pauses it once every
   // channel is done (a play resumes it). The main loop calls it after events;
   // a channel that ends while the loop sleeps wakes it with an event.
   void settle();
-  bool paused() const { return paused_; }
+  bool paused() {
+    ready();
+    return paused_;
+  }
 
  private:
+  void openDevice();
+  void ready();  // the device opened, if it was opened behind
   void resume();
   std::string root_;
   bool open_ = false;
@@ -52,6 +64,7 @@ class SdlAudio : public eng::Audio {
   bool ownsSubsystem_ = false;
   std::vector<Mix_Chunk*> chunks_;
   std::map<std::string, int> ids_;
+  SDL_Thread* opener_ = nullptr;  // SDL's own, which frees what SDL keeps per thread
 };
 
 }  // namespace desktop

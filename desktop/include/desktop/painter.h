@@ -23,6 +23,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace desktop {
 
@@ -135,6 +136,10 @@ class Painter {
   void quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
             Tex* tex = nullptr, const Drawn* what = nullptr);
   void releaseOverBudget();
+  // Black before drawing: the whole output, or only what lies outside a
+  // clip that the frame's cover paints over.
+  void clearAll();
+  void clearMargins(const SDL_Rect& clip);
   Tex makeTexture(SDL_Surface* s);
 
   // The shortcuts (each a no-op while they are off).

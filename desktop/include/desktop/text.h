@@ -33,8 +33,13 @@ struct FontFile {
 };
 // A font that has Japanese glyphs, through fontconfig (nothing if none).
 std::optional<FontFile> findJapaneseFont();
+// The same, searched once per process: the first call (or startFontLookup)
+// begins the search, on a thread of its own, and later calls wait for it.
+const std::optional<FontFile>& japaneseFont();
+// Begins the search without waiting, so that it runs while the window opens.
+void startFontLookup();
 
-// Opened faces of one font, by pixel size.
+// Opened faces of the Japanese font, by pixel size.
 class Fonts {
  public:
   Fonts();
@@ -47,6 +52,7 @@ class Fonts {
 
  private:
   std::optional<FontFile> file_;
+  bool looked_ = false;
   bool warned_ = false;
   bool ownsTtf_ = false;
   std::map<std::pair<int, bool>, _TTF_Font*> open_;

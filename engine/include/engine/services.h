@@ -4,6 +4,7 @@
 // ones live in the front end.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -196,6 +197,10 @@ class Files {
     bool keepFile = false;
   };
   std::map<std::string, Held> held;
+
+  // Returns once every write made so far is on disk (a store that writes
+  // behind its callers; the others have nothing to wait for).
+  virtual void flush() {}
 };
 
 // Files on disk in one folder, written atomically (a temporary file made
@@ -203,9 +208,24 @@ class Files {
 // the file already holds those very bytes (a regular file of the player's
 // alone): then it is left as it is. Names are plain file names: no folders,
 // no "..".
+//
+// Commit::Behind keeps the disk off the caller's thread: write() makes and
+// fills the temporary file (so that a folder that is missing, read-only or
+// full still fails the call) and a writer thread then does the fsyncs and the
+// rename, one write after another in the order they were made; a later write
+// of a file waiting there replaces the earlier one. Reads, exists() and the
+// comparison with what the file holds see the last write at once, and go on
+// seeing a write that failed on the writer thread (which logs the same one
+// line) until the file is written, moved or removed. flush(), moveAside(),
+// keepCopy(), remove(), clearTemporaries(), the destructor and
+// finishAllWrites() wait for the writer.
 class DiskFiles : public Files {
  public:
-  explicit DiskFiles(std::string dir);
+  enum class Commit { Now, Behind };
+  explicit DiskFiles(std::string dir, Commit commit = Commit::Now);
+  ~DiskFiles() override;
+  DiskFiles(const DiskFiles&) = delete;
+  DiskFiles& operator=(const DiskFiles&) = delete;
   // $XDG_DATA_HOME/app (else ~/.local/share/app: an empty or relative
   // XDG_DATA_HOME counts as unset), made if missing; empty if neither gives
   // an absolute folder or the folder cannot be made.
@@ -215,6 +235,9 @@ class DiskFiles : public Files {
   // ("NAME.tmp.XXXXXX", or the older "NAME.tmp"), of any name or of `name`.
   static bool temporaryName(const std::string& entry);
   static bool temporaryOf(const std::string& entry, const std::string& name);
+  // Waits for the writes behind of every DiskFiles alive (an exit that runs
+  // no destructors calls it first).
+  static void finishAllWrites();
   std::optional<std::string> read(const std::string& name) override;
   bool write(const std::string& name, const std::string& content) override;
   bool exists(const std::string& name) override;
@@ -222,12 +245,30 @@ class DiskFiles : public Files {
   bool keepCopy(const std::string& name, const std::string& to) override;
   bool remove(const std::string& name) override;
   void clearTemporaries(const std::vector<std::string>& names) override;
+  void flush() override;
   const std::string& dir() const { return dir_; }
   // Test hook: stop a write just before its rename, as a crash would.
-  bool crashBeforeRename = false;
+  std::atomic<bool> crashBeforeRename = false;
+  // Test hook: runs on the writer thread before each write behind goes to
+  // the disk, with the file's name (set it before the first write).
+  std::function<void(const std::string&)> beforeCommit;
 
  private:
+  struct Writer;
+  // The content of the last write of `name` not yet on disk (or that could
+  // not land there), if any.
+  std::optional<std::string> pending(const std::string& name, bool failedToo = true);
+  // Waits for the writer, then drops what it holds of `name`.
+  void forget(const std::string& name);
+  // Makes the temporary and fills it; -1 (logged) when it cannot.
+  int prepare(const std::string& path, const std::string& content, std::string& tmp);
+  // fsync, rename and the folder's fsync; false (logged) on failure.
+  bool commit(const std::string& path, const std::string& tmp, int fd);
+  void writeBehind();  // the writer thread
+
   std::string dir_;
+  Commit mode_;
+  std::unique_ptr<Writer> writer_;  // Behind: made at the first write
 };
 
 // How wide the front end draws one line of text, in content units at a font
