@@ -15,6 +15,7 @@
 #include <string>
 
 #include "desktop/audio.h"
+#include "desktop/endings.h"
 #include "desktop/options.h"
 #include "desktop/painter.h"
 #include "desktop/platform.h"
@@ -47,16 +48,15 @@ std::string defaultAssets() {
   return ".";
 }
 
+// The user's data folder by the XDG rule (an empty or relative
+// XDG_DATA_HOME means ~/.local/share), unless --documents names another.
 bool documentsFolder(Options& o, std::string& err) {
   if (o.documents.empty()) {
-    char* pref = SDL_GetPrefPath("", "tovalune");
-    if (!pref) {
-      err = std::string("no folder for the save files: ") + SDL_GetError();
+    o.documents = eng::DiskFiles::defaultDir("tovalune");
+    if (o.documents.empty()) {
+      err = "no folder for the save files: neither XDG_DATA_HOME nor HOME names an absolute folder that can be made";
       return false;
     }
-    o.documents = pref;
-    SDL_free(pref);
-    while (o.documents.size() > 1 && o.documents.back() == '/') o.documents.pop_back();
   }
   std::error_code ec;
   fs::create_directories(o.documents, ec);
@@ -68,6 +68,11 @@ bool documentsFolder(Options& o, std::string& err) {
 }
 
 bool timing() { return std::getenv("TOVALUNE_TIMING") != nullptr; }
+
+bool debugAsked() {
+  const char* v = std::getenv("TOVALUNE_DEBUG");
+  return v && *v && std::strcmp(v, "0") != 0;
+}
 
 double msSinceStart() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStarted).count();
@@ -137,9 +142,34 @@ int runHeadless(const Options& o) {
   return 0;
 }
 
+// Where no display can be reached SDL falls back to a video driver that
+// shows nothing, and the window would "open" where nobody sees it: such a
+// driver serves only when SDL_VIDEODRIVER names it.
+bool showsNothing(const char* driver) {
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || !std::strstr(asked, driver);
+}
+
+std::string noDisplayLine() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  const std::string why = (x && *x) || (wl && *wl)
+                              ? "cannot reach the display " + std::string(x && *x ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
+                                    eng::printable(x && *x ? x : wl, 64)
+                              : "DISPLAY and WAYLAND_DISPLAY are not set";
+  return "tovalune: no display to open the window on (" + why +
+         "); to play without one: tovalune --headless --script FILE (docs/driver.md)";
+}
+
 int runWindow(const Options& o) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     eng::error() << "tovalune: cannot start the display: " << SDL_GetError();
+    return 1;
+  }
+  if (showsNothing(SDL_GetCurrentVideoDriver())) {
+    eng::error() << noDisplayLine();
+    SDL_Quit();
     return 1;
   }
   int rc = 0;
@@ -151,7 +181,7 @@ int runWindow(const Options& o) {
     auto audio = std::make_unique<desktop::SdlAudio>(o.assets);
     desktop::SdlAudio* audioPtr = audio.get();
     svc.audio = std::move(audio);
-    svc.links = std::make_unique<desktop::SdlLinks>();
+    svc.links = std::make_unique<eng::SystemLinks>();
     svc.files = std::make_unique<eng::DiskFiles>(o.documents);
     auto device = std::make_unique<desktop::SdlDevice>(o.assets);
     device->platformName = o.platform;
@@ -187,7 +217,8 @@ int runWindow(const Options& o) {
       if (rc == 0) rc = win.exitStatus();
     }
   }
-  SDL_Quit();
+  // SDL would take a lost window down first, waiting for it to hide.
+  if (desktop::windowUsable()) SDL_Quit();
   return rc;
 }
 
@@ -201,6 +232,8 @@ int main(int argc, char** argv) {
   // moving default would put the next ones in the heap for good.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+  // The timing lines are debug lines too: asking for them shows them.
+  eng::showDebugLines(debugAsked() || timing());
   Options o;
   std::string err;
   if (!desktop::parseOptions(argc, argv, o, err)) {

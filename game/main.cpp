@@ -17,13 +17,13 @@ namespace {
 
 constexpr eng::Color kBlack{0, 0, 0};
 
-// Each of the four set-up files that is missing or unreadable gets its own
-// defaults (all four through init at the first launch); the abandoned
-// building's record is looked after on its own. A damaged file keeps a copy
-// of its bytes before it is written anew, and the temporaries of writes cut
-// short in an earlier run go first.
+// Each of the four set-up files that is missing gets its own defaults (all
+// four through init at the first launch); the abandoned building's record is
+// looked after on its own. A damaged file keeps a copy of its bytes before it
+// is written anew, and the temporaries of our writes cut short in an earlier
+// run go first (the folder may be the player's: nothing else in it is ours).
 void firstRunSetUp() {
-  eng::E().files().clearTemporaries();
+  eng::E().files().clearTemporaries({"isFirstAccess", "gameSelect", "antiqueData", "tavernData", "concreateData"});
   const bool firstAccess = checkSaveFile("isFirstAccess");
   const bool gameSelect = checkSaveFile("gameSelect");
   const bool antique = checkSaveFile("antiqueData");

@@ -7,9 +7,9 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
   libfontconfig1-dev libasound2-dev liblitehtml-dev zlib1g-dev fonts-noto-cjk fonts-ipafont-gothic
-  xvfb xdotool valgrind
+  xvfb xdotool valgrind xdg-utils
   libpng-dev
   librsvg2-bin sox libsox-fmt-base python3 imagemagick
 )

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -109,47 +110,39 @@ void hashNode(Hasher& h, const eng::DisplayObject& o) {
   for (const auto& c : o.children()) hashNode(h, *c);
 }
 
-void chunk(std::string& out, const char* type, const std::string& data) {
-  auto be32 = [&out](uint32_t v) {
-    for (int i = 3; i >= 0; --i) out.push_back(static_cast<char>((v >> (8 * i)) & 255));
-  };
-  be32(static_cast<uint32_t>(data.size()));
-  const size_t start = out.size();
-  out.append(type, 4);
-  out += data;
-  be32(static_cast<uint32_t>(
-      crc32(0, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(out.size() - start))));
-}
-
 }  // namespace
 
 std::string encodePng(const uint8_t* rgba, int w, int h, size_t pitch) {
   if (w <= 0 || h <= 0) return {};
-  // Each row behind a "Sub" filter byte: screens are flat colour and soft
-  // gradients, which that filter turns into runs the fastest level packs well.
-  const size_t rowBytes = static_cast<size_t>(w) * 4;
-  std::string raw(static_cast<size_t>(h) * (rowBytes + 1), '\0');
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* src = rgba + static_cast<size_t>(y) * pitch;
-    auto* dst = reinterpret_cast<uint8_t*>(raw.data()) + static_cast<size_t>(y) * (rowBytes + 1);
-    dst[0] = 1;
-    for (size_t i = 0; i < rowBytes; ++i) dst[1 + i] = static_cast<uint8_t>(src[i] - (i >= 4 ? src[i - 4] : 0));
-  }
-  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-  std::string packed(packedSize, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-                static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
     return {};
-  packed.resize(packedSize);
-
-  std::string ihdr;
-  for (uint32_t v : {static_cast<uint32_t>(w), static_cast<uint32_t>(h)})
-    for (int i = 3; i >= 0; --i) ihdr.push_back(static_cast<char>((v >> (8 * i)) & 255));
-  ihdr += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no interlace
-  std::string out("\x89PNG\r\n\x1a\n", 8);
-  chunk(out, "IHDR", ihdr);
-  chunk(out, "IDAT", packed);
-  chunk(out, "IEND", {});
+  }
+  std::string out;
+  std::string* sink = &out;
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(
+      png, sink,
+      [](png_structp p, png_bytep data, png_size_t n) {
+        static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), n);
+      },
+      nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Shots are written far more often than they are kept: the fastest level,
+  // behind the "Sub" filter, which turns flat colour and soft gradients into
+  // runs that level still packs well.
+  png_set_compression_level(png, Z_BEST_SPEED);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_write_info(png, info);
+  for (int y = 0; y < h; ++y) png_write_row(png, rgba + static_cast<size_t>(y) * pitch);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
   return out;
 }
 
@@ -445,18 +438,31 @@ void Painter::dropPage(PageEntry& p) {
   p.page.reset();
 }
 
+bool Painter::pageReady(const eng::Web& view) const {
+  auto it = pages_.find(view.get());
+  if (it == pages_.end()) return false;
+  const PageEntry& p = it->second;
+  return p.page && p.view.lock() == view && p.url == view->url && p.w == view->width && p.h == view->height &&
+         p.scale == static_cast<float>(WebPage::drawScale(lastScale_));
+}
+
 Painter::PageEntry* Painter::pageEntry(const eng::Web& view) {
   if (!view || view->removed || view->url.empty()) return nullptr;
-  PageEntry& p = pages_[view.get()];
-  if (p.view.lock() != view || p.url != view->url || p.w != view->width || p.h != view->height ||
-      p.scale != lastScale_) {
+  if (!pageReady(view)) {
+    PageEntry& p = pages_[view.get()];
     dropPage(p);
     p.view = view;
     p.url = view->url;
-    p.w = view->width, p.h = view->height, p.scale = lastScale_;
+    p.w = view->width, p.h = view->height, p.scale = static_cast<float>(WebPage::drawScale(lastScale_));
     p.page = std::make_unique<WebPage>(root_, fonts_, p.url, p.w, p.h, p.scale);
   }
-  return &p;
+  return &pages_[view.get()];
+}
+
+bool Painter::preparePage(const eng::Engine& e) {
+  for (const auto& w : const_cast<eng::Engine&>(e).web().all())
+    if (w && !w->removed && !w->url.empty() && !pageReady(w)) return pageEntry(w) != nullptr;
+  return false;
 }
 
 WebPage* Painter::page(const eng::Web& view) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/log.h"
 
 namespace desktop {
 
@@ -48,10 +47,6 @@ void SdlAlerts::answer(std::optional<int> button) {
   eng::AlertRequest done = std::move(queue_.front());
   queue_.pop_front();
   if (done.callback) done.callback(button);
-}
-
-void SdlLinks::openExternally(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) eng::warn() << "links: cannot open " << url << " (" << SDL_GetError() << ")";
 }
 
 void SdlDevice::setIdleTimer(bool on) {

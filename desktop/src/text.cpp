@@ -35,6 +35,10 @@ std::vector<Glyph> decode(const std::string& s) {
 // Scripts that break at spaces only (Japanese breaks anywhere).
 bool latinWordChar(char32_t cp) { return cp > 0x20 && cp < 0x2E80; }
 
+// A full stop or comma may hang past the line's end rather than take the
+// character before it down to a line of their own.
+bool hangs(char32_t cp) { return cp == U'。' || cp == U'、' || cp == U'，' || cp == U'．'; }
+
 void wrapParagraph(const std::string& text, const std::vector<Glyph>& g, float maxWidth,
                    const std::function<float(const std::string&)>& measure, std::vector<std::string>& out) {
   size_t start = 0;  // glyph index where the current line begins
@@ -43,19 +47,30 @@ void wrapParagraph(const std::string& text, const std::vector<Glyph>& g, float m
     // The longest run from start that fits (at least one glyph).
     size_t end = start + 1;
     while (end < n && measure(text.substr(g[start].begin, g[end].end - g[start].begin)) <= maxWidth) ++end;
-    if (end < n) {
+    if (end < n && hangs(g[end].cp) && (end + 1 == n || !noBreakBefore(g[end + 1].cp))) {
+      ++end;  // the mark hangs
+    } else if (end < n) {
       size_t brk = end;
       if (latinWordChar(g[brk].cp) && latinWordChar(g[brk - 1].cp)) {
-        // Inside a Latin word: go back to the last space of the line, if any.
+        // Inside a Latin word: go back to the last space of the line, if any,
+        // else (an address) to just after its last "/", ".", "?", "&" or "=".
         size_t s = brk;
         while (s > start + 1 && g[s - 1].cp != ' ') --s;
+        if (s == start + 1) {
+          s = brk;
+          auto joint = [](char32_t cp) { return cp == '/' || cp == '.' || cp == '?' || cp == '&' || cp == '='; };
+          while (s > start + 1 && !joint(g[s - 1].cp)) --s;
+        }
         if (s > start + 1) brk = s;
       }
-      // Closing punctuation stays with the character before it.
-      while (brk > start + 1 && noBreakBefore(g[brk].cp)) --brk;
-      if (noBreakBefore(g[brk].cp)) {
-        // A line of one character followed by punctuation: let it hang instead.
-        while (brk < n && noBreakBefore(g[brk].cp)) ++brk;
+      // Closing marks and small kana stay with the character before them,
+      // opening marks with the one after.
+      auto badBreak = [&](size_t b) { return noBreakBefore(g[b].cp) || noBreakAfter(g[b - 1].cp); };
+      while (brk > start + 1 && badBreak(brk)) --brk;
+      if (badBreak(brk)) {
+        // Nowhere to break on this line: let it run on to the next place that allows it.
+        brk = end;
+        while (brk < n && badBreak(brk)) ++brk;
       }
       end = brk;
     }
@@ -71,11 +86,24 @@ void wrapParagraph(const std::string& text, const std::vector<Glyph>& g, float m
 
 bool noBreakBefore(char32_t cp) {
   switch (cp) {
-    case U'。': case U'、': case U'，': case U'．': case U'」': case U'』': case U'）':
-    case U'！': case U'？': case U'ー': case U'…': case U'】': case U'〉': case U'》':
-    case U'ぁ': case U'ぃ': case U'ぅ': case U'ぇ': case U'ぉ': case U'っ': case U'ゃ': case U'ゅ': case U'ょ':
-    case U'ァ': case U'ィ': case U'ゥ': case U'ェ': case U'ォ': case U'ッ': case U'ャ': case U'ュ': case U'ョ':
-    case U'.': case U',': case U'!': case U'?': case U')':
+    case U'。': case U'、': case U'，': case U'．': case U'・': case U'：': case U'；':
+    case U'」': case U'』': case U'）': case U'】': case U'〉': case U'》': case U'〕': case U'］': case U'｝':
+    case U'’': case U'”': case U'！': case U'？': case U'ー': case U'…': case U'‥': case U'々':
+    case U'ゝ': case U'ゞ': case U'ヽ': case U'ヾ':
+    case U'ぁ': case U'ぃ': case U'ぅ': case U'ぇ': case U'ぉ': case U'っ': case U'ゃ': case U'ゅ': case U'ょ': case U'ゎ':
+    case U'ァ': case U'ィ': case U'ゥ': case U'ェ': case U'ォ': case U'ッ': case U'ャ': case U'ュ': case U'ョ': case U'ヮ':
+    case U'ヵ': case U'ヶ':
+    case U'.': case U',': case U'!': case U'?': case U')': case U']': case U'}': case U':': case U';':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool noBreakAfter(char32_t cp) {
+  switch (cp) {
+    case U'「': case U'『': case U'（': case U'【': case U'〈': case U'《': case U'〔': case U'［': case U'｛':
+    case U'‘': case U'“': case U'(': case U'[': case U'{':
       return true;
     default:
       return false;

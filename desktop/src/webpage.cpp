@@ -213,22 +213,26 @@ std::string resolveLink(const std::string& page, const std::string& href) {
 struct WebPage::Impl final : litehtml::document_container {
   std::string root, address;
   Fonts& fonts;
-  float w, h, scale;
+  float w, h;
+  int scale;  // pixels of the picture per page unit
   bool isNotice = false;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* r = nullptr;
   litehtml::document::ptr doc;
   std::string clicked;  // href of the anchor a click landed on
 
+  // Each font twice: at the page's own size, which lays the page out (so
+  // that it reads the same whatever it is drawn at), and at the picture's.
   struct Font {
-    TTF_Font* ttf;
+    TTF_Font* measure;
+    TTF_Font* draw;
     unsigned decoration;
-    float ascent;
+    int ascent;  // page units
   };
   std::vector<Font> fontsMade;
   std::vector<SDL_Rect> clips;
 
-  Impl(std::string rootIn, Fonts& f, std::string addr, float wIn, float hIn, float s)
+  Impl(std::string rootIn, Fonts& f, std::string addr, float wIn, float hIn, int s)
       : root(std::move(rootIn)), address(std::move(addr)), fonts(f), w(wIn), h(hIn), scale(s) {}
 
   ~Impl() {
@@ -240,15 +244,15 @@ struct WebPage::Impl final : litehtml::document_container {
   }
 
   void layOutAndDraw() {
-    const int pw = std::max(1, static_cast<int>(std::ceil(w * scale))),
-              ph = std::max(1, static_cast<int>(std::ceil(h * scale)));
+    const int pw = std::max(1, static_cast<int>(std::ceil(w * static_cast<float>(scale)))),
+              ph = std::max(1, static_cast<int>(std::ceil(h * static_cast<float>(scale))));
     surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
     r = SDL_CreateSoftwareRenderer(surface);
     if (!r) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetScale(r, scale, scale);
+    SDL_RenderSetScale(r, static_cast<float>(scale), static_cast<float>(scale));
 
     std::optional<std::string> html;
     if (eng::pageKind(address) == eng::PageKind::Remote) {
@@ -362,19 +366,19 @@ struct WebPage::Impl final : litehtml::document_container {
 
   litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style, unsigned int decoration,
                                  litehtml::font_metrics* fm) override {
-    TTF_Font* f = fonts.get(std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))), weight >= 600);
-    if (!f) return 0;
+    const bool bold = weight >= 600;
+    TTF_Font* m = fonts.get(std::max(1, size), bold);
+    TTF_Font* d = scale == 1 ? m : fonts.get(std::max(1, size * scale), bold);
+    if (!m || !d) return 0;
     if (fm) {
-      fm->ascent = static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(f)) / scale));
-      fm->descent = static_cast<int>(std::lround(static_cast<float>(-TTF_FontDescent(f)) / scale));
-      fm->height = static_cast<int>(std::lround(static_cast<float>(TTF_FontHeight(f)) / scale));
+      fm->ascent = TTF_FontAscent(m);
+      fm->descent = -TTF_FontDescent(m);
+      fm->height = TTF_FontHeight(m);
       int minx, maxx, miny, maxy, adv;
-      fm->x_height = TTF_GlyphMetrics(f, 'x', &minx, &maxx, &miny, &maxy, &adv) == 0
-                         ? static_cast<int>(std::lround(static_cast<float>(maxy) / scale))
-                         : fm->ascent / 2;
+      fm->x_height = TTF_GlyphMetrics(m, 'x', &minx, &maxx, &miny, &maxy, &adv) == 0 ? maxy : fm->ascent / 2;
       fm->draw_spaces = decoration != 0;
     }
-    fontsMade.push_back({f, decoration, static_cast<float>(TTF_FontAscent(f)) / scale});
+    fontsMade.push_back({m, d, decoration, TTF_FontAscent(m)});
     return fontsMade.size();
   }
   void delete_font(litehtml::uint_ptr) override {}  // the faces belong to Fonts
@@ -384,29 +388,36 @@ struct WebPage::Impl final : litehtml::document_container {
   int text_width(const char* text, litehtml::uint_ptr h) override {
     const Font* f = font(h);
     int tw = 0, th = 0;
-    if (!f || TTF_SizeUTF8(f->ttf, text, &tw, &th) != 0) return 0;
-    return static_cast<int>(std::ceil(static_cast<float>(tw) / scale - 0.01f));
+    if (!f || TTF_SizeUTF8(f->measure, text, &tw, &th) != 0) return 0;
+    return tw;
   }
 
+  // Drawn at the picture's size over exactly the width the page gave it, its
+  // baseline where the page put it: no gaps between the pieces of a line.
   void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr h, litehtml::web_color c,
                  const litehtml::position& pos) override {
     const Font* f = font(h);
     if (!f || !text || !*text) return;
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f->ttf, text, SDL_Color{c.red, c.green, c.blue, 255})) {
+    int width = 0, th = 0;
+    if (TTF_SizeUTF8(f->measure, text, &width, &th) != 0 || width <= 0) return;
+    const float k = static_cast<float>(scale);
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f->draw, text, SDL_Color{c.red, c.green, c.blue, 255})) {
       if (SDL_Texture* t = SDL_CreateTextureFromSurface(r, s)) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         SDL_SetTextureAlphaMod(t, c.alpha);
-        const SDL_FRect dst{static_cast<float>(pos.x), static_cast<float>(pos.y), static_cast<float>(s->w) / scale,
-                            static_cast<float>(s->h) / scale};
+        const float top = static_cast<float>(pos.y + f->ascent) - static_cast<float>(TTF_FontAscent(f->draw)) / k;
+        const SDL_FRect dst{static_cast<float>(pos.x), top, static_cast<float>(width), static_cast<float>(s->h) / k};
         SDL_RenderCopyF(r, t, nullptr, &dst);
         SDL_DestroyTexture(t);
       }
+      const float line = std::max(1.f / k, 1.f);
       if (f->decoration & litehtml::font_decoration_underline)
-        rect(static_cast<float>(pos.x), static_cast<float>(pos.y) + f->ascent + 1, static_cast<float>(s->w) / scale,
-             std::max(1.f / scale, 1.f), color(c));
+        rect(static_cast<float>(pos.x), static_cast<float>(pos.y + f->ascent + 1), static_cast<float>(width), line,
+             color(c));
       if (f->decoration & litehtml::font_decoration_linethrough)
-        rect(static_cast<float>(pos.x), static_cast<float>(pos.y) + f->ascent * 0.65f, static_cast<float>(s->w) / scale,
-             std::max(1.f / scale, 1.f), color(c));
+        rect(static_cast<float>(pos.x), static_cast<float>(pos.y) + static_cast<float>(f->ascent) * 0.65f,
+             static_cast<float>(width), line, color(c));
       SDL_FreeSurface(s);
     }
   }
@@ -526,7 +537,7 @@ struct WebPage::Impl final : litehtml::document_container {
     m.width = m.device_width = static_cast<int>(w);
     m.height = m.device_height = static_cast<int>(h);
     m.color = 8;
-    m.resolution = static_cast<int>(96 * scale);
+    m.resolution = 96 * scale;
   }
   void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override {
     language = "ja";
@@ -548,9 +559,11 @@ struct WebPage::Impl final : litehtml::document_container {
   }
 };
 
+int WebPage::drawScale(float scale) { return std::clamp(static_cast<int>(std::ceil(scale - 0.01f)), 1, 8); }
+
 WebPage::WebPage(const std::string& assetRoot, Fonts& fonts, const std::string& address, float w, float h,
                  float scale)
-    : impl_(std::make_unique<Impl>(assetRoot, fonts, address, w, h, std::max(scale, 0.25f))) {
+    : impl_(std::make_unique<Impl>(assetRoot, fonts, address, w, h, drawScale(scale))) {
   impl_->layOutAndDraw();
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "desktop/audio.h"
+#include "desktop/endings.h"
 #include "engine/log.h"
 #include "engine/printable.h"
 
@@ -30,13 +31,27 @@ std::optional<int> idleWait(const eng::Clock& clock, eng::Ticks fedUnits) {
 }
 
 GameWindow::GameWindow(eng::Engine& e, SdlAlerts* alerts, std::string assetRoot)
-    : e_(e), alerts_(alerts), root_(std::move(assetRoot)) {}
+    : e_(e), alerts_(alerts), root_(std::move(assetRoot)) {
+  e_.links().onFailure = [this](const eng::Links::Failure& f) { linkFailed(f.address); };
+}
+
+// A link that went nowhere says so, with its address to copy into a browser.
+void GameWindow::linkFailed(const std::string& address) {
+  if (!alerts_) return;
+  alerts_->show({"リンクを開けませんでした", "このアドレスをブラウザで開いてください。\n" + address,
+                 {"アドレスをコピー", "閉じる"}, [address](std::optional<int> button) {
+                   if (button == 1) SDL_SetClipboardText(address.c_str());
+                 }});
+  dirty_ = true;
+}
 
 GameWindow::~GameWindow() {
+  e_.links().onFailure = nullptr;
   painter_.reset();
   drawLog_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  // A window that is gone cannot be taken down: SDL would wait for it to hide.
+  if (window_ && windowUsable()) SDL_DestroyWindow(window_);
 }
 
 bool GameWindow::open(std::string& err, int width, int height) {
@@ -56,6 +71,7 @@ bool GameWindow::open(std::string& err, int width, int height) {
     return false;
   }
   painter_ = std::make_unique<Painter>(renderer_, root_);
+  watchEndings(window_);
   if (const char* log = std::getenv("TOVALUNE_DRAW_LOG")) openDrawLog(log);
   relayout();
   lastMs_ = SDL_GetTicks64();
@@ -152,7 +168,16 @@ bool GameWindow::step(int maxWaitMs) {
     wait = wait ? std::min(*wait, due) : due;
   }
   if (dirty_) wait = 0;
+  if (linksWaiting_) wait = wait ? std::min(*wait, kLinkPollMs) : kLinkPollMs;
   if (maxWaitMs >= 0) wait = wait ? std::min(*wait, maxWaitMs) : maxWaitMs;
+  // An idle moment (the screen standing still, time before the next frame)
+  // lays out a page that a web view will show, so that the frame that first
+  // shows it does not wait for it.
+  if (presented_ > 0 && !drewLastStep_ && (!wait || *wait >= kPageIdleMs)) {
+    const uint64_t before = SDL_GetTicks64();
+    if (painter_->preparePage(e_) && wait)
+      wait = std::max(0, *wait - static_cast<int>(SDL_GetTicks64() - before));
+  }
   SDL_Event ev;
   bool got = wait ? SDL_WaitEventTimeout(&ev, *wait) != 0 : SDL_WaitEvent(&ev) != 0;
   if (got) {
@@ -170,15 +195,19 @@ bool GameWindow::step(int maxWaitMs) {
   e_.advance(static_cast<int>(delta));
   fedUnits_ = std::max(fedUnits_ + static_cast<eng::Ticks>(delta) * eng::kUnitsPerMs, e_.clock.now());
   playDue();
+  linksWaiting_ = e_.links().poll();
   if (audio) audio->settle();
 
-  if (e_.device().exitRequested) quit_ = true;
+  if (e_.device().exitRequested || ending() != Ending::NotYet) quit_ = true;
   if (quit_) {
-    // Closed, killed or ended by the game: the shown view keeps its record.
+    // Closed, killed, lost or ended by the game: the shown view keeps its record.
     e_.scenes.quit();
+    if (ending() != Ending::NotYet) eng::warn() << endingLine(ending());
     return false;
   }
+  const int before = presented_;
   draw();
+  drewLastStep_ = presented_ != before;
   return true;
 }
 
@@ -245,6 +274,9 @@ void GameWindow::handle(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_QUIT:
       quit_ = true;
+      break;
+    case SDL_SYSWMEVENT:
+      noteSystemEvent(ev);
       break;
     case SDL_WINDOWEVENT:
       if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)

@@ -227,7 +227,7 @@ void Engine::touch(Phase phase, float x, float y) {
     if (ends) audience_.clear();
     return;
   }
-  TouchEvent e{phase, x, y, pressX_, pressY_, nullptr};
+  TouchEvent e{phase, x, y, pressX_, pressY_, nullptr, phase == Phase::Ended};
   dispatchTouch(e);
   if (phase == Phase::Ended && std::hypot(x - pressX_, y - pressY_) <= kTapSlop) dispatchTap(x, y);
   if (ends) {

@@ -13,9 +13,7 @@ LogSink& sink() {
   return s;
 }
 
-}  // namespace
-
-namespace {
+bool debugShown = false;
 
 void toStderr(const std::string& line) {
   // One write per line, flushed: nothing is left in a buffer at an exit.
@@ -31,8 +29,11 @@ void logLine(LogLevel level, const std::string& line) {
     s(level, line);
     return;
   }
-  toStderr(line);
+  if (level != LogLevel::Debug) toStderr(line);
+  else if (debugShown) toStderr("debug: " + line);
 }
+
+void showDebugLines(bool on) { debugShown = on; }
 
 void fatal(const std::string& line) {
   if (const LogSink& s = sink()) s(LogLevel::Error, line);

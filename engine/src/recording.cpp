@@ -134,6 +134,22 @@ bool MemoryFiles::moveAside(const std::string& name, const std::string& to) {
   return true;
 }
 
+bool MemoryFiles::keepCopy(const std::string& name, const std::string& to) {
+  auto it = files.find(name);
+  if (it == files.end() || files.count(to)) return false;
+  const std::string content = it->second;
+  files[to] = content;
+  return true;
+}
+
+bool MemoryFiles::remove(const std::string& name) {
+  if (files.erase(name) == 0) {
+    warn() << "files: cannot remove " << name << ": no such file";
+    return false;
+  }
+  return true;
+}
+
 bool MemoryFiles::write(const std::string& name, const std::string& content) {
   if (failWrites) {
     warn() << "files: cannot write " << name;

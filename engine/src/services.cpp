@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,27 +96,102 @@ bool Links::open(const std::string& url) {
   return true;
 }
 
+void Links::failed(const std::string& address, const std::string& why) {
+  warn() << "links: cannot open \"" << printable(address) << "\": " << why;
+  if (onFailure) onFailure({address, why});
+}
+
+std::string storeWebPage(const std::string& url) {
+  const std::string app = "//details?";
+  if (urlScheme(url) != "market" || url.compare(7, app.size(), app) != 0) return url;
+  const std::string query = url.substr(7 + app.size());
+  // Only a query of plain parameters, one of them a package id, is the store's page for an app.
+  auto plain = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("._-~%=&", c) != nullptr;
+  };
+  if (query.empty() || !std::all_of(query.begin(), query.end(), plain)) return url;
+  bool hasId = false;
+  std::stringstream params(query);
+  for (std::string p; std::getline(params, p, '&');) {
+    if (p.rfind("id=", 0) != 0 || p.size() == 3) continue;
+    hasId = std::all_of(p.begin() + 3, p.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_';
+    });
+  }
+  return hasId ? "https://play.google.com/store/apps/details?" + query : url;
+}
+
+namespace {
+
+long long steadyMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// What xdg-open's failures mean (its manual's exit codes).
+std::string exitWhy(const std::string& opener, int code) {
+  std::string why = opener + " exited with status " + std::to_string(code);
+  const std::string name = opener.substr(opener.rfind('/') + 1);
+  if (name != "xdg-open") return why;
+  switch (code) {
+    case 1: return why + " (it was called wrongly)";
+    case 2: return why + " (the address names nothing that exists)";
+    case 3: return why + " (nothing on this system opens such an address)";
+    case 4: return why + " (opening it failed)";
+    default: return why;
+  }
+}
+
+}  // namespace
+
+SystemLinks::~SystemLinks() = default;  // openers still running go on alone
+
 void SystemLinks::openExternally(const std::string& url) {
-  // Everything the child needs is made before the fork.
+  const std::string address = storeWebPage(url);
+  // Everything the child needs is made before the spawn.
   std::string prog = opener;
-  std::string arg = url;
+  std::string arg = address;
   char* argv[] = {prog.data(), arg.data(), nullptr};
-  pid_t child = ::fork();
-  if (child < 0) {
-    warn() << "links: cannot start " << opener << ": " << std::strerror(errno);
+  // The opener and the browser it starts talk a lot; our one line says what became of the link.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int err = ::posix_spawnp(&child, prog.c_str(), &quiet, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (err) {
+    failed(address, opener + " cannot start (" + std::strerror(err) + ")");
     return;
   }
-  if (child == 0) {
-    // A grandchild runs the opener, so that nobody has to wait for it.
-    if (::fork() == 0) {
-      ::execvp(argv[0], argv);
-      ::_exit(127);
+  children_.push_back({child, address, steadyMs()});
+}
+
+bool SystemLinks::poll() {
+  const long long now = steadyMs();
+  std::vector<Failure> failures;
+  bool waiting = false;
+  for (auto it = children_.begin(); it != children_.end();) {
+    const bool answering = now - it->startedMs <= answerMs;
+    int status = 0;
+    const pid_t r = ::waitpid(it->pid, &status, WNOHANG);
+    if (r == 0) {
+      // Still running: an opener that outlives its answer time is the browser itself.
+      waiting = waiting || answering;
+      ++it;
+      continue;
     }
-    ::_exit(0);
+    if (r == it->pid && answering) {
+      if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        failures.push_back({it->address, exitWhy(opener, WEXITSTATUS(status))});
+      else if (WIFSIGNALED(status))
+        failures.push_back({it->address, opener + " was ended by signal " + std::to_string(WTERMSIG(status))});
+    }
+    it = children_.erase(it);
   }
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  // Told after the list is settled: a listener may open another link.
+  for (const Failure& f : failures) failed(f.address, f.why);
+  return waiting;
 }
 
 float TextMetrics::width(const std::string& line, float fontSize) {
@@ -171,6 +248,11 @@ bool DiskFiles::temporaryName(const std::string& entry) {
   if (tail.empty()) return true;
   if (tail.size() != 7 || tail[0] != '.') return false;
   return std::all_of(tail.begin() + 1, tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+bool DiskFiles::temporaryOf(const std::string& entry, const std::string& name) {
+  return validName(name) && entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+         entry.rfind(".tmp") == name.size() && temporaryName(entry);
 }
 
 std::optional<std::string> DiskFiles::read(const std::string& name) {
@@ -319,13 +401,87 @@ bool DiskFiles::moveAside(const std::string& name, const std::string& to) {
   return true;
 }
 
-void DiskFiles::clearTemporaries() {
+namespace {
+// A copy of a regular file's bytes, made exclusively under `to`.
+bool copyBytes(const std::string& from, const std::string& to) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (in < 0) return false;
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    errno = EISDIR;
+    return false;
+  }
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (out < 0) {
+    const int err = errno;
+    ::close(in);
+    errno = err;
+    return false;
+  }
+  bool ok = true;
+  char buf[16384];
+  for (;;) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    if (!writeAll(out, std::string(buf, static_cast<size_t>(n)))) {
+      ok = false;
+      break;
+    }
+  }
+  int err = ok ? 0 : errno;
+  if (ok && ::fsync(out) != 0) ok = false, err = errno;
+  ::close(in);
+  if (::close(out) != 0 && ok) ok = false, err = errno;
+  if (!ok) {
+    ::unlink(to.c_str());
+    errno = err;
+  }
+  return ok;
+}
+}  // namespace
+
+bool DiskFiles::keepCopy(const std::string& name, const std::string& to) {
+  if (!validName(name) || !validName(to)) return false;
+  const std::string from = dir_ + "/" + name, dest = dir_ + "/" + to;
+  // A second link costs no room on a full disk; where links cannot be made,
+  // the bytes are copied. A link itself is linked, never followed.
+  bool ok = ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, dest.c_str(), 0) == 0;
+  if (!ok && errno != EEXIST && errno != ENOENT) ok = copyBytes(from, dest);
+  if (ok) syncFolder(dir_);
+  return ok;
+}
+
+bool DiskFiles::remove(const std::string& name) {
+  if (!validName(name)) {
+    warn() << "files: refused to remove \"" << printable(name) << "\"";
+    return false;
+  }
+  const std::string path = dir_ + "/" + name;
+  struct stat st {};
+  const bool gone = ::lstat(path.c_str(), &st) == 0 &&
+                    (S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) == 0 : ::unlink(path.c_str()) == 0);
+  if (!gone) {
+    warn() << "files: cannot remove " << path << ": " << std::strerror(errno);
+    return false;
+  }
+  syncFolder(dir_);
+  return true;
+}
+
+void DiskFiles::clearTemporaries(const std::vector<std::string>& names) {
   DIR* d = ::opendir(dir_.c_str());
   if (!d) return;
   std::vector<std::string> stale;
   while (const dirent* e = ::readdir(d)) {
     const std::string entry = e->d_name;
-    if (temporaryName(entry)) stale.push_back(entry);
+    for (const std::string& name : names)
+      if (temporaryOf(entry, name)) {
+        stale.push_back(entry);
+        break;
+      }
   }
   ::closedir(d);
   for (const auto& entry : stale) {

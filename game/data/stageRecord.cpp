@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/recordFields.h"
+#include "data/recordMeaning.h"
 #include "engine/log.h"
 #include "lib/birdBox.h"
 
@@ -73,19 +74,31 @@ bool checkSaveFile(const std::string& fileName) {
     s.kind = birdBox::FileState::Damaged;
     s.why = "is not a record";
   }
-  if (s.kind == birdBox::FileState::Damaged) {
-    birdBox::setAside(fileName, s.why + ", so it starts from its defaults");
-    return false;
-  }
   const recordFields::Table* t = recordFields::tableOf(fileName);
+  if (s.kind == birdBox::FileState::Damaged) {
+    birdBox::replaceDamaged(fileName, t ? recordFields::defaults(*t) : eng::Json::object(),
+                            s.why + ", so it starts from its defaults");
+    return true;
+  }
   if (!t) return true;
   std::vector<std::string> changed;
   eng::Json fixed = recordFields::conform(s.record, *t, &changed);
-  if (changed.empty()) return true;
-  std::string fields;
-  for (const auto& f : changed) fields += (fields.empty() ? "" : ", ") + f;
-  birdBox::setAside(fileName, "has " + fields + " missing or out of range, so those take their defaults");
-  birdBox::setFile(fileName, fixed);
+  // Fields put back in range can leave an item nowhere (a lost `item` slot):
+  // the meaning is checked on what the fields came to.
+  const std::vector<std::string> faults = meaningFaults(fileName, fixed);
+  if (changed.empty() && faults.empty()) return true;
+  auto joined = [](const std::vector<std::string>& parts, const char* between) {
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : between) + p;
+    return out;
+  };
+  std::string why;
+  if (!changed.empty()) why = "has " + joined(changed, ", ") + " missing or out of range, so those take their defaults";
+  if (!faults.empty()) {
+    repairMeaning(fileName, fixed);
+    why += (why.empty() ? "" : ", and then ") + joined(faults, "; ") + ", so it is put right as that step would end";
+  }
+  birdBox::replaceDamaged(fileName, fixed, why);
   return true;
 }
 

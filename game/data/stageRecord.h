@@ -29,11 +29,13 @@ eng::Json readRecord(const std::string& fileName);
 // The same, as the one table a stage's views share.
 eng::Record loadStageRecord(const std::string& fileName);
 
-// The start-up's look at one save file: true when it holds a record. A file
-// that stands but is no record has its bytes kept as "NAME.damaged" (one line
-// on stderr) and counts as missing; a record with fields outside their
-// values is kept the same way and written back with those fields at their
-// defaults.
+// The start-up's look at one save file: false when it is missing, to be
+// written with its defaults. A file that stands but is no record is put
+// right with its defaults, a record with fields outside their values with
+// those fields at their defaults, and a record that leaves an item nowhere
+// or a step written half as that step would end (data/recordMeaning.h):
+// each keeps a copy of its bytes first, with one line on stderr
+// (birdBox::replaceDamaged), and plays from memory where that cannot be done.
 bool checkSaveFile(const std::string& fileName);
 
 }  // namespace game

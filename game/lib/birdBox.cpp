@@ -125,6 +125,8 @@ FileState readState(const std::string& name) {
 }
 
 std::optional<eng::Json> readRecord(const std::string& name) {
+  auto& held = eng::E().files().held;
+  if (auto it = held.find(name); it != held.end()) return eng::Json::parse(it->second.content);
   FileState s = readState(name);
   if (s.kind != FileState::Record) return std::nullopt;
   return std::move(s.record);
@@ -132,8 +134,30 @@ std::optional<eng::Json> readRecord(const std::string& name) {
 
 void write(const std::string& name, const eng::Json& record) {
   // The store replaces the file in one step; a failed write keeps the old
-  // file and has already logged it.
-  eng::E().files().write(name, record.dump());
+  // file and has already logged it. A record the run plays from memory stays
+  // there until it reaches its file, or for good where the file must stay.
+  eng::Files& files = eng::E().files();
+  const std::string text = record.dump();
+  auto it = files.held.find(name);
+  if (it != files.held.end() && it->second.keepFile) {
+    it->second.content = text;
+  } else if (files.write(name, text)) {
+    files.held.erase(name);
+  } else if (it != files.held.end()) {
+    it->second.content = text;
+  }
+}
+
+// A free name for a damaged file's copy: the first of the few not taken, or,
+// all taken, the last once the oldest went and the others moved up.
+std::optional<std::string> freeCopyName(const std::string& name) {
+  eng::Files& files = eng::E().files();
+  for (int n = 0; n < kDamagedCopies; ++n)
+    if (!files.exists(damagedCopyName(name, n))) return damagedCopyName(name, n);
+  if (!files.remove(damagedCopyName(name, 0))) return std::nullopt;
+  for (int n = 1; n < kDamagedCopies; ++n)
+    if (!files.moveAside(damagedCopyName(name, n), damagedCopyName(name, n - 1))) return std::nullopt;
+  return damagedCopyName(name, kDamagedCopies - 1);
 }
 
 std::string asText(const eng::Json& v) {
@@ -211,12 +235,39 @@ FileState inspect(const std::string& name) {
   return readState(name);
 }
 
-void setAside(const std::string& name, const std::string& why) {
-  const std::string copy = name + ".damaged";
-  if (eng::E().files().moveAside(name, copy)) {
-    eng::warn() << "birdBox: " << name << " " << why << "; its bytes are kept in " << copy;
+std::string damagedCopyName(const std::string& name, int n) {
+  return name + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+}
+
+void replaceDamaged(const std::string& name, const eng::Json& record, const std::string& why) {
+  eng::Files& files = eng::E().files();
+  auto playFromMemory = [&](const std::string& because) {
+    files.held[name] = {record.dump(), true};
+    eng::warn() << "birdBox: " << name << " " << why << "; " << because
+                << ", so it is left as it is and the game plays from memory";
+  };
+  const std::optional<std::string> copy = freeCopyName(name);
+  // A second name for the file while it stays where it is; only what cannot
+  // have one (a folder) is moved, and comes back should the write fail.
+  bool moved = false;
+  if (!copy || !(files.keepCopy(name, *copy) || (moved = files.moveAside(name, *copy)))) {
+    playFromMemory("no copy of it could be kept");
+    return;
+  }
+  if (files.write(name, record.dump())) {
+    files.held.erase(name);
+    eng::warn() << "birdBox: " << name << " " << why << "; its bytes are kept in " << *copy;
+    return;
+  }
+  // The file stays as it stood: a folder comes back, a copy stays beside it
+  // for when a later save gets through.
+  files.held[name] = {record.dump(), false};
+  if (moved && files.moveAside(*copy, name)) {
+    eng::warn() << "birdBox: " << name << " " << why
+                << "; it could not be written anew, so it is left as it is and the game plays from memory";
   } else {
-    eng::warn() << "birdBox: " << name << " " << why << "; no copy could be kept";
+    eng::warn() << "birdBox: " << name << " " << why << "; its bytes are kept in " << *copy
+                << ", but it could not be written anew, so the game plays from memory";
   }
 }
 

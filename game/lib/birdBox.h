@@ -9,7 +9,10 @@
 
 namespace game::birdBox {
 
-// Writes the whole record.
+// Writes the whole record. A record that the start-up could not put in its
+// file (replaceDamaged) is held in memory, and reads see it in place of the
+// file, until a write gets through; where the file must stay as it is, for
+// the rest of the run.
 void setFile(const std::string& name, const eng::Json& record);
 // The whole record (no path) or one value of it; nothing when the file is
 // missing or unreadable, or the path names nothing.
@@ -28,8 +31,14 @@ struct FileState {
   std::string why;   // Damaged: what is wrong with it
 };
 FileState inspect(const std::string& name);
-// Keeps a damaged file's bytes beside it as "NAME.damaged" (replacing an
-// older copy), saying so and why in one line; the name is then free.
-void setAside(const std::string& name, const std::string& why);
+// Puts `record` in place of a damaged file, whose bytes are kept first
+// under a free name ("NAME.damaged", "NAME.damaged.1", ... the oldest of
+// them going when all are taken), saying so and why in one line. Where no
+// copy can be kept, or the record cannot be written, the file stays as it
+// stands and the run plays from the record in memory.
+void replaceDamaged(const std::string& name, const eng::Json& record, const std::string& why);
+// How many copies of one file's damaged versions are kept at the most.
+inline constexpr int kDamagedCopies = 3;
+std::string damagedCopyName(const std::string& name, int n);
 
 }  // namespace game::birdBox

@@ -61,13 +61,18 @@ HelpPage makePage(int k, const PageText& p) {
   return page;
 }
 
-// The second page: two small button pictures in the blanks before "ボタン".
-// The lines are set at the pictures' own pitch (35 for two lines), so that
-// the four lines stay inside the back picture's frame, and each picture ends
-// a little before its word, however wide the font draws the blanks.
-constexpr float kPage2Left = 120, kPage2Top = 180, kPage2Size = 14;
-constexpr float kPage2LineHeight = 17.5f;
+// The second page: two small button pictures in the blanks before "ボタン",
+// each beside its line, with the line between them (and the last one) clear
+// of it: a 24-unit picture over 14-unit letters wants a line pitch of 19. The
+// four lines then start a little higher than the others' texts, so that the
+// last one ends clear of the frame's dashed line and the first picture still
+// stands below the help picture. Each picture ends a little before its word,
+// however wide the font draws the blanks.
+constexpr float kPage2Left = 120, kPage2Top = 173, kPage2Size = 14;
+constexpr float kPage2LineHeight = 19;
 constexpr float kSmallButton = 24, kSmallButtonGap = 2;
+// The pictures' tops: centred on the letters of lines 1 and 3.
+constexpr float kPage2PanelTop = kPage2Top - 1, kPage2MenuTop = kPage2PanelTop + 2 * kPage2LineHeight;
 constexpr const char* kPage2Blank = "     ";
 
 float smallButtonLeft() {
@@ -98,7 +103,8 @@ HelpOverlay build(OverlayOwner& owner) {
   const PageText texts[4] = {
       {"img/help_0.jpg", -60, kPage1, 340, 200, 12, true, 70, 180},
       {"img/help_1.jpg", -60, kPage2, 300, 200, kPage2Size, true, kPage2Left, kPage2Top},
-      {"img/help_2.jpg", -70, kPage3, 300, 100, 14, false, W / 2, H / 2 + 60},
+      // As high as the others: ten units higher it would cover the frame's top line.
+      {"img/help_2.jpg", -60, kPage3, 300, 100, 14, false, W / 2, H / 2 + 60},
       {"img/help_3.jpg", -60, kPage4, 300, 100, 14, false, W / 2, H / 2 + 70},
   };
 
@@ -109,8 +115,8 @@ HelpOverlay build(OverlayOwner& owner) {
   }
   HelpPage& second = o.pages[1];
   second.text->lineHeight = kPage2LineHeight;
-  second.view2 = smallButtonPicture("img/panelButton_001_4848.png", 176, second.group);
-  second.view3 = smallButtonPicture("img/modoru_4848.png", 211, second.group);
+  second.view2 = smallButtonPicture("img/panelButton_001_4848.png", kPage2PanelTop, second.group);
+  second.view3 = smallButtonPicture("img/modoru_4848.png", kPage2MenuTop, second.group);
 
   auto slider = monkeySlider::newMonkeySlider(o.viewGroupSet, 1);
   o.sliderCover = slider.cover;

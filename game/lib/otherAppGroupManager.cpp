@@ -6,19 +6,20 @@
 namespace game::otherAppGroupManager {
 
 const std::vector<OtherApp>& apps() {
+  // Each caption's shift centres its wider line under the icon, as the game's font draws it.
   static const std::vector<OtherApp> list = {
-      {"thistlecove.png", "　 thistlecove\n―新作脱出ゲーム―", "com.brellowcraft.thistlecove", 18},
-      {"lanternroom.png", "　lantern room\n―灯りの部屋から脱出―", "com.brellowcraft.lanternroom", 23},
-      {"mossgarden.png", "　moss garden\n　―苔庭からの脱出―", "com.brellowcraft.mossgarden", 20},
-      {"clockattic.png", "　 clock attic\n―時計塔の屋根裏―", "com.brellowcraft.clockattic", 18},
-      {"stillwater.png", "　 stillwater\n　―湖畔の小屋―", "com.brellowcraft.stillwater", 15},
-      {"quietlibrary.png", "　quiet library\n―静かな図書館―", "com.brellowcraft.quietlibrary", 18},
-      {"pebblecount.png", "　pebble count\n　 ―数字パズル―", "com.brellowcraft.pebblecount", 18},
-      {"inkblock.png", "　 inkblock\n―ブロックパズル―", "com.brellowcraft.inkblock", 13},
-      {"foxlantern.png", "　fox lantern\n　―狐火の迷路―", "com.brellowcraft.foxlantern", 15},
-      {"snowcabin.png", "　 snow cabin\n―雪山の小屋―", "com.brellowcraft.snowcabin", 10},
-      {"tidepool.png", "　 tide pool\n　―釣りゲーム―", "com.brellowcraft.tidepool", 3},
-      {"emberkitchen.png", "ember kitchen\n―厨房からの脱出―", "com.brellowcraft.emberkitchen", 20},
+      {"thistlecove.png", "　 thistlecove\n―新作脱出ゲーム―", "com.brellowcraft.thistlecove", 11},
+      {"lanternroom.png", "　lantern room\n―灯りの部屋から脱出―", "com.brellowcraft.lanternroom", 18.5f},
+      {"mossgarden.png", "　moss garden\n　―苔庭からの脱出―", "com.brellowcraft.mossgarden", 18.5f},
+      {"clockattic.png", "　 clock attic\n―時計塔の屋根裏―", "com.brellowcraft.clockattic", 11.5f},
+      {"stillwater.png", "　 stillwater\n　―湖畔の小屋―", "com.brellowcraft.stillwater", 11.5f},
+      {"quietlibrary.png", "　quiet library\n―静かな図書館―", "com.brellowcraft.quietlibrary", 8},
+      {"pebblecount.png", "　pebble count\n　 ―数字パズル―", "com.brellowcraft.pebblecount", 12},
+      {"inkblock.png", "　 inkblock\n―ブロックパズル―", "com.brellowcraft.inkblock", 11},
+      {"foxlantern.png", "　fox lantern\n　―狐火の迷路―", "com.brellowcraft.foxlantern", 11},
+      {"snowcabin.png", "　 snow cabin\n―雪山の小屋―", "com.brellowcraft.snowcabin", 4.5f},
+      {"tidepool.png", "　 tide pool\n　―釣りゲーム―", "com.brellowcraft.tidepool", 11},
+      {"emberkitchen.png", "ember kitchen\n―厨房からの脱出―", "com.brellowcraft.emberkitchen", 11},
   };
   return list;
 }
@@ -28,6 +29,7 @@ std::string storeLink(const OtherApp& app) { return "market://details?id=" + app
 namespace {
 constexpr float kColumns[] = {70, 160, 250, 340};
 constexpr float kRows[] = {20, 100, 180};
+constexpr float kCaptionTop = 40, kCaptionLineHeight = 8.5f;
 }  // namespace
 
 OtherAppOverlay build(OverlayOwner& owner) {
@@ -61,7 +63,10 @@ OtherAppOverlay build(OverlayOwner& owner) {
 
     auto caption = eng::newText(app.caption, 100, 50, 7, o.viewGroup001);
     caption->setAnchor(eng::Anchor::TopLeft);
-    caption->setLeftTop(left - app.captionShift, top + 42);
+    // Right under the icon, its two lines set as close as a phone sets them:
+    // the bottom row's then end clear of the frame's dashed line.
+    caption->setLeftTop(left - app.captionShift, top + kCaptionTop);
+    caption->lineHeight = kCaptionLineHeight;
     o.captions.push_back(caption);
   }
   for (size_t i : {size_t{0}, list.size() - 1}) {

@@ -301,9 +301,9 @@ void openBoardGame() {
     shown(b->down, up);
   };
   b->boardZone = hiddenZone(p, "board", kBoard, [lookAtBoard] { lookAtBoard(true); });
+  // The open box is wider than the closed one and lies over the close
+  // button, which still answers there: a picture takes no touch.
   b->down = downButton(p, [lookAtBoard] { lookAtBoard(false); });
-  // The open box is wider than the closed one and would hide the close button.
-  p.group->insert(p.closeButton);
 }
 
 struct TavernViewer : ItemViewer {};

@@ -163,8 +163,9 @@ void Opening::buildDisplay() {
   }
   // A clear mark is a stamp on its button's top-left corner: over the rim,
   // clear of the stage's name and its English line (laid 20 units in from the
-  // corner, it would hide the name).
-  constexpr float kMarkLeft = -15, kMarkTop = -13;
+  // corner, it would hide the name), and low enough that the top button's
+  // stays wholly on the screen.
+  constexpr float kMarkLeft = -17, kMarkTop = -9;
   const char* markNames[] = {"clearAntique", "clearTavern", "clearAbandoned"};
   for (int i = 0; i < 3; ++i)
     clearMarks_[static_cast<size_t>(i)] = picture("img/clearMark/clear_004_12060.png", 60, 30,
@@ -285,6 +286,7 @@ void Opening::askErase(const Stage& s) {
 
 void Opening::openDoor(const Stage& s, bool reset) {
   if (reset) s.reset();
+  erasedAtDoor_ = reset;
   play(G().snd.door_open_sound, 11);
   hideBannarAd();
   hideIconAd();
@@ -333,6 +335,12 @@ void Opening::openDoor(const Stage& s, bool reset) {
         });
       },
       life());
+}
+
+void Opening::quit() {
+  // The erase is written already; without the choice the next title would
+  // show the stage chosen before it.
+  if (erasedAtDoor_) birdBox::setFile("gameSelect", gameSelect);
 }
 
 void Opening::showThanks() {

@@ -12,6 +12,9 @@ namespace game {
 class Opening : public eng::View, public OverlayOwner {
  public:
   void create(const eng::SceneParams&) override;
+  // The app ends here: a door sequence that has erased its stage writes its
+  // choice of stage, as its end would.
+  void quit() override;
 
   // The records as read at the build; `gameSelect` changes in memory.
   eng::Json antiqueData, tavernData, concreateData, gameSelect;
@@ -39,6 +42,7 @@ class Opening : public eng::View, public OverlayOwner {
   eng::AlertCallback guarded(std::function<void(int)> onButton);
 
   int rotA_ = 1, rotB_ = 4;
+  bool erasedAtDoor_ = false;
   eng::Obj plateAntique_, plateAbandoned_;
   Frame ajar_, frame1_, frame2_;
   eng::Obj frame3_, smoke_, blackCover_;

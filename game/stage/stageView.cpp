@@ -111,15 +111,17 @@ int StageView::num(const std::string& field) const {
   return it != record->end() ? wholeNumberOf(*it) : 0;
 }
 
-void StageView::go(const std::string& scene, int crossFadeMs) {
-  hideStrip();
-  if (G().viewGroup) G().viewGroup->hide();
+void StageView::go(const std::string& scene, int crossFadeMs, PanelAndMenu pm) {
+  if (pm == PanelAndMenu::Hide) {
+    hideStrip();
+    if (G().viewGroup) G().viewGroup->hide();
+  }
   eng::E().scenes.gotoScene(scene, {.data = record}, crossFadeMs);
 }
 
-void StageView::goFrozen(const std::string& scene, int crossFadeMs) {
+void StageView::goFrozen(const std::string& scene, int crossFadeMs, PanelAndMenu pm) {
   carryFreeze_ = frozen_;
-  go(scene, crossFadeMs);
+  go(scene, crossFadeMs, pm);
 }
 
 bool StageView::cameFrom(const std::string& scene) const { return eng::E().scenes.previous() == scene; }
@@ -255,12 +257,9 @@ eng::Obj StageView::lockZone(const std::string& name, Box box, Lock lock) {
       if (r.rotation) r.rotation->play(r.sound);
     if (!lock.message.empty()) message(lock.message, lock.messageOffset);
     Hold held = swapWhileHeld(lock.ajar, lock.givesWay);
-    if (lock.onLift.rotation) {
-      held.ended = [back = held.ended, lift = lock.onLift] {
-        back();
-        lift.rotation->play(lift.sound);  // the knob springs back wherever the finger lifts
-      };
-    }
+    // The knob springs back wherever the finger lifts; a touch the system
+    // cancels lets it go without a sound.
+    if (lock.onLift.rotation) held.lifted = [lift = lock.onLift] { lift.rotation->play(lift.sound); };
     return held;
   });
   return z;
@@ -317,12 +316,16 @@ void StageView::removeCovers() {
 
 // ---- pickup and item use ----
 
+void Pickup::into(eng::Json& record) const {
+  if (!flag.empty()) record[flag] = 1;
+  if (slot > 0) setItemSlot(record, slot, 1);
+}
+
 void StageView::pickUp(const Pickup& p, std::initializer_list<eng::Obj> hide) {
   for (const eng::Obj& o : hide) showIf(o, false);
   game::play(snd().item_get_sound, 30);
   standAloneItem(p.closeUp, p.w, p.h);
-  if (!p.flag.empty()) rec()[p.flag] = 1;
-  if (p.slot > 0) setItem(p.slot, 1);
+  p.into(rec());
   if (p.thaw) {
     thaw();
   } else {

@@ -30,6 +30,8 @@ struct Pickup {
   std::string closeUp{};      // the large picture
   float w = 200, h = 200;     // its size
   bool thaw = false;          // ends a frozen animation: thaw instead of hiding the panel
+  // What the pickup keeps: its flag and slot set in the record.
+  void into(eng::Json& record) const;
 };
 
 // What the panel's selection is to a zone that takes an item.
@@ -68,7 +70,7 @@ struct Rattle {
 //  3. the wrong key (`wrongKey`) selected: "ここの鍵では無いようだ";
 //  4. otherwise the rattle: each sound on its rotation, the message if there
 //     is one, `ajar` shown (and `givesWay` hidden) until the finger moves or
-//     lifts, and `onLift` at the release.
+//     lifts, and `onLift` when the finger lifts (not when the system cancels the touch).
 struct Lock {
   std::function<bool()> isOpen{};
   std::function<void()> open{};
@@ -97,10 +99,11 @@ struct Opening {
   Cue opens{}, shuts{};
 };
 
-// A change of the record that a later timer makes (the tavern's key-bit
-// join): a stage view left before it is due makes it first, so that the
-// record is saved finished. The change runs once, whichever comes first; the
-// timer calls the function given back.
+// The end of a timed step, as the record has it (the string in hand after
+// its cut): a step that has written its first change registers here the
+// change that its last timer makes. Leaving the view or the app ending before
+// then makes it first, so that no record is saved half a step. The change
+// runs once, whichever comes first; the timer calls the function given back.
 std::function<void()> beforeSave(std::function<void()> change);
 
 class StageView : public eng::View {
@@ -149,11 +152,15 @@ class StageView : public eng::View {
   // Restacks `o` directly above `below`, in below's group.
   static void placeAbove(const eng::Obj& o, const eng::Obj& below);
 
+  // What a change of view does to the item panel and the menu: it hides
+  // them, or (the stopped reels going back to their machine) leaves them as
+  // they are.
+  enum class PanelAndMenu { Hide, AsTheyAre };
   // Change of view: panel and menu hide, the target gets the record.
-  void go(const std::string& scene, int crossFadeMs = 0);
+  void go(const std::string& scene, int crossFadeMs = 0, PanelAndMenu pm = PanelAndMenu::Hide);
   // The same, with the freeze carried on: the next view starts frozen (its
   // back arrow at 0) and ends the freeze with its own thaw (or carries it on).
-  void goFrozen(const std::string& scene, int crossFadeMs = 0);
+  void goFrozen(const std::string& scene, int crossFadeMs = 0, PanelAndMenu pm = PanelAndMenu::Hide);
   // After ms: the thaw and, in the same moment, the change of view (the
   // thaw's fades run on in the next view). How a solved lock goes back.
   void thawAndGo(int ms, const std::string& scene);

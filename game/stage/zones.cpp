@@ -36,6 +36,7 @@ eng::TouchHandler holding(std::function<Hold(const eng::TouchEvent&)> onPress, b
         *held = {};
         const bool lifted = e.phase == eng::Phase::Ended || (anyLift && e.target->takesInput());
         if (lifted && h.released) h.released(e);
+        if (e.lifted && h.lifted) h.lifted();
         if (h.ended) h.ended();
         break;
       }

@@ -37,6 +37,7 @@ void place(const eng::Obj& o, const Box& box);
 struct Hold {
   std::function<void(const eng::TouchEvent&)> moved{};     // every move
   std::function<void(const eng::TouchEvent&)> released{};  // lift over the zone (a drag zone: any lift)
+  std::function<void()> lifted{};                          // any lift, wherever the finger is; not a cancel
   std::function<void()> ended{};                           // any lift or cancel, last
 };
 

@@ -14,6 +14,7 @@
 #include "desktop/letterbox.h"
 #include "desktop/platform.h"
 #include "desktop/text.h"
+#include "support/stderr_of.h"
 
 namespace {
 
@@ -123,40 +124,44 @@ float countGlyphs(const std::string& s) {
   return n;
 }
 
-TEST(Wrap, NeverBreaksBeforeClosingPunctuation) {
+// Lines break where Japanese allows: a full stop or comma that does not fit
+// hangs at the end of its line (no lone "す。" below it); other closing marks
+// and small kana never start a line, opening marks never end one.
+TEST(Wrap, BreaksWhereJapaneseAllows) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(desktop::wrapText("あいう。えお", 3, countGlyphs), (V{"あい", "う。え", "お"}));
-  EXPECT_EQ(desktop::wrapText("あいうえ、お", 4, countGlyphs), (V{"あいう", "え、お"}));
-  EXPECT_EQ(desktop::wrapText("あいうえお", 2, countGlyphs), (V{"あい", "うえ", "お"}));
-  // A one-character line keeps its punctuation hanging.
-  EXPECT_EQ(desktop::wrapText("あ。い", 1, countGlyphs), (V{"あ。", "い"}));
-  EXPECT_EQ(desktop::wrapText("hello world foo", 11, countGlyphs), (V{"hello world", "foo"}));
-  EXPECT_EQ(desktop::wrapText("一行目\n二行目", 0, countGlyphs), (V{"一行目", "二行目"}));
+  struct Case {
+    const char* text;
+    float width;
+    V lines;
+  };
+  const Case cases[] = {
+      {"また、マーケットで評価やコメントを頂けると大変励みになります。", 30,
+       {"また、マーケットで評価やコメントを頂けると大変励みになります。"}},
+      {"あいう。えお", 3, {"あいう。", "えお"}},
+      {"あいうえ、お", 4, {"あいうえ、", "お"}},
+      {"あいう」えお", 3, {"あい", "う」え", "お"}},
+      {"あいうっえお", 3, {"あい", "うっえ", "お"}},
+      {"あいうーえお", 3, {"あい", "うーえ", "お"}},
+      {"あい「うえ", 3, {"あい", "「うえ"}},
+      {"あいう。」え", 3, {"あい", "う。」", "え"}},  // a mark hangs alone, never with a bracket
+      {"あいうえお", 2, {"あい", "うえ", "お"}},
+      // A one-character line keeps the mark after it.
+      {"あ。い", 1, {"あ。", "い"}},
+      {"あ」い", 1, {"あ」", "い"}},
+      {"「あいう", 1, {"「あ", "い", "う"}},
+      {"hello world foo", 11, {"hello world", "foo"}},
+      // An address breaks after a "/" or a dot rather than inside a word.
+      {"https://play.example/details?id=com.brellowcraft.tovalune", 45,
+       {"https://play.example/details?id=com.", "brellowcraft.tovalune"}},
+      {"一行目\n二行目", 0, {"一行目", "二行目"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(desktop::wrapText(c.text, c.width, countGlyphs), c.lines) << c.text;
 }
 
 }  // namespace
 
 namespace {
 
-// What a piece of code writes to the process's standard error (fd 2, where
-// C libraries write too).
-std::string stderrOf(const std::function<void()>& fn) {
-  std::fflush(stderr);
-  char path[] = "/tmp/tovalune-stderr-XXXXXX";
-  const int fd = ::mkstemp(path);
-  const int saved = ::dup(2);
-  ::dup2(fd, 2);
-  fn();
-  std::fflush(stderr);
-  ::dup2(saved, 2);
-  ::close(saved);
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  ::close(fd);
-  ::unlink(path);
-  return text.str();
-}
 
 TEST(Audio, WithoutASoundCardOnlyTheGamesOwnLine) {
   setenv("SDL_AUDIODRIVER", "alsa", 1);

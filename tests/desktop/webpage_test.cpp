@@ -156,6 +156,38 @@ TEST_F(WebPageTest, AWebAddressShowsOurNoticeWhoseButtonOpensIt) {
   }
 }
 
+// A page reads the same at any window size: laid out at its content size,
+// its address shows over the same place of the strip, a window of 1001 x 457
+// (1.43 pixels a unit) included, without gaps after its "//" and dots.
+TEST_F(WebPageTest, APageReadsTheSameAtAnySize) {
+  const std::string address = "https://brellowcraft.example/devAd/qmTrans_tovalune_and_ja.html";
+  struct Ink {
+    float left, top, right, bottom;  // page units
+  };
+  std::vector<std::pair<float, Ink>> seen;
+  for (float scale : {1.f, 457.f / 320.f, 2.f, 2.6f, 3.f}) {
+    desktop::WebPage page(dir.string(), fonts, address, 420, 60, scale);
+    SDL_Surface* s = page.surface();
+    ASSERT_NE(s, nullptr);
+    const float k = static_cast<float>(s->w) / 420;
+    int l = s->w, t = s->h, r = -1, b = -1;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x)
+        if (const Rgba p = pixelOf(s, x, y); p.a > 0 && p.b > 75)  // the address: of the strip, only it is so blue
+          l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+    ASSERT_GE(r, 0) << scale;
+    seen.push_back({scale, {l / k, t / k, (r + 1) / k, (b + 1) / k}});
+  }
+  const Ink& one = seen.front().second;
+  for (const auto& [scale, ink] : seen) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    EXPECT_NEAR(ink.left, one.left, 1.25f);
+    EXPECT_NEAR(ink.right, one.right, 1) << "its words spread apart or close up";
+    EXPECT_NEAR(ink.top, one.top, 1.25f);
+    EXPECT_NEAR(ink.bottom, one.bottom, 1) << "its lines sit elsewhere";
+  }
+}
+
 // ---- the game's own web views, headless ----
 
 class GameWebTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 
 #include "desktop/window.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace {
 
@@ -248,6 +249,36 @@ TEST_F(WindowTest, AClickOnAPageFollowsItsLinkAndTheGameHearsNone) {
   fs::remove_all(root);
 }
 
+// A page that a parked web view (a hidden advert) will show is laid out in
+// an idle moment, not in the frame that first shows it.
+TEST_F(WindowTest, AParkedViewsPageIsLaidOutWhileTheScreenStandsStill) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("tovalune-winprep-" + std::to_string(::getpid()));
+  fs::create_directories(root / "html");
+  std::ofstream(root / "html/ad.html") << "<html><body style=\"margin:0;background:#3b2a20\">ad</body></html>";
+  eng::Web v = e.web().create(5, -320, 420, 60);  // parked out of sight
+  v->request("html/ad.html");
+  {
+    desktop::GameWindow win(e, nullptr, root.string());
+    std::string err;
+    ASSERT_TRUE(win.open(err, 960, 640)) << err;
+    win.step(0);
+    ASSERT_EQ(win.framesPresented(), 1);
+    EXPECT_FALSE(win.painter()->pageReady(v)) << "the first frame waits for no page";
+    win.step(0);  // busy: nothing to wait for
+    EXPECT_FALSE(win.painter()->pageReady(v));
+    win.step(40);  // the screen stands still, the next frame is far
+    ASSERT_TRUE(win.painter()->pageReady(v));
+    auto* painter = const_cast<desktop::Painter*>(win.painter());
+    const desktop::WebPage* laidOut = painter->page(v);
+    v->moveTo(5, 260);
+    win.step(0);
+    EXPECT_EQ(win.framesPresented(), 2);
+    EXPECT_EQ(painter->page(v), laidOut) << "drawn from the page laid out before";
+  }
+  fs::remove_all(root);
+}
+
 TEST_F(WindowTest, ClosingTheWindowTellsTheShownView) {
   struct Shown : eng::View {
     int* quits;
@@ -323,6 +354,51 @@ TEST_F(AlertWindowTest, AScriptInTheWindowAnswersItsAlert) {
     }
     EXPECT_EQ(alerts->current(), nullptr);
   }
+}
+
+// A link the system cannot open (here: no opener at all) says so in the
+// window, with the address as the browser would take it, and the first
+// button copies that address.
+TEST_F(WindowTest, ALinkThatGoesNowhereShowsItsAddressToCopy) {
+  eng::Services svc;
+  auto a = std::make_unique<desktop::SdlAlerts>();
+  desktop::SdlAlerts* alerts = a.get();
+  svc.alerts = std::move(a);
+  auto l = std::make_unique<eng::SystemLinks>();
+  l->opener = "/nonexistent/xdg-open";
+  svc.links = std::move(l);
+  eng::Engine game(std::move(svc));
+  auto review = eng::newRect(480, 320, {0, 0, 0});
+  review->setAnchor(eng::Anchor::TopLeft);
+  review->onTouch = [](const eng::TouchEvent& ev) {
+    if (ev.phase == eng::Phase::Ended) eng::E().links().open("market://details?id=com.brellowcraft.tovalune");
+    return true;
+  };
+  desktop::GameWindow win(game, alerts, ".");
+  std::string err;
+  ASSERT_TRUE(win.open(err, 480, 320)) << err;
+  eng::LogCapture log;
+  mouse(SDL_MOUSEBUTTONDOWN, 240, 160);
+  mouse(SDL_MOUSEBUTTONUP, 240, 160);
+  const int before = win.framesPresented();
+  win.step(0);
+  const std::string page = "https://play.google.com/store/apps/details?id=com.brellowcraft.tovalune";
+  ASSERT_NE(alerts->current(), nullptr) << "the failure reads as nothing";
+  EXPECT_EQ(alerts->current()->title, "リンクを開けませんでした");
+  EXPECT_NE(alerts->current()->message.find(page), std::string::npos) << alerts->current()->message;
+  EXPECT_GT(win.framesPresented(), before) << "shown in that pass";
+  ASSERT_EQ(log.problems().size(), 1u);
+  EXPECT_NE(log.problems()[0].find(page), std::string::npos);
+  SDL_SetClipboardText("");
+  desktop::Painter probe(SDL_GetRenderer(win.window()), ".");
+  const desktop::ModalLayout m = probe.modalLayout(*alerts->current());
+  mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(m.buttons[0].x + 5), static_cast<int>(m.buttons[0].y + 5));
+  mouse(SDL_MOUSEBUTTONUP, static_cast<int>(m.buttons[0].x + 5), static_cast<int>(m.buttons[0].y + 5));
+  win.step(0);
+  EXPECT_EQ(alerts->current(), nullptr);
+  char* copied = SDL_GetClipboardText();
+  EXPECT_EQ(std::string(copied ? copied : ""), page);
+  SDL_free(copied);
 }
 
 TEST(IdleWait, SleepsUntilTheClockHasWork) {

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/recording.h"
+#include "support/stderr_of.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -49,6 +52,7 @@ struct Warnings {
   eng::LogCapture log;
   int count() const { return static_cast<int>(log.problems().size()); }
 };
+
 
 }  // namespace
 
@@ -285,6 +289,124 @@ TEST(Links, TooLongToOpen) {
   EXPECT_EQ(links.opened, std::vector<std::string>{fits});
 }
 
+// The desktop's opener, stood in for by a script: what it is handed, and
+// what becomes of a link it cannot open.
+class OpenerTest : public ::testing::Test {
+ protected:
+  // An opener named xdg-open in a folder of its own, running this shell body.
+  std::string opener(const std::string& body) {
+    const fs::path file = dir.path / "xdg-open";
+    std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(file, fs::perms::owner_all);
+    return file.string();
+  }
+  // Polls until no opener may still answer.
+  void settle() {
+    while (links.poll()) ::usleep(10 * 1000);
+  }
+  std::vector<std::string> handed() {
+    std::ifstream in(dir.path / "handed");
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+
+  TempDir dir;
+  SystemLinks links;
+  std::vector<Links::Failure> failures;
+  void SetUp() override {
+    links.onFailure = [this](const Links::Failure& f) { failures.push_back(f); };
+  }
+};
+
+// Store addresses reach a desktop's browser as the store's web page for the
+// app; everything else the allowlist lets through reaches the opener as it
+// stands, and what it refuses never reaches it.
+TEST_F(OpenerTest, StoreAddressesBecomeTheirWebPageAndRefusedOnesGoNowhere) {
+  links.opener = opener("printf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/handed\"");
+  struct Case {
+    const char* url;
+    const char* handed;  // null: refused
+  };
+  const Case cases[] = {
+      {"market://details?id=com.brellowcraft.tovalune",
+       "https://play.google.com/store/apps/details?id=com.brellowcraft.tovalune"},
+      {"MARKET://details?id=com.example.other_app&hl=ja",
+       "https://play.google.com/store/apps/details?id=com.example.other_app&hl=ja"},
+      {"market://details?hl=ja&id=com.example.x", "https://play.google.com/store/apps/details?hl=ja&id=com.example.x"},
+      // Not a page of one app: as it stands, for whatever takes it.
+      {"market://search?q=tovalune", "market://search?q=tovalune"},
+      {"market://details?id=", "market://details?id="},
+      {"market://details?id=com.x\"onload=", "market://details?id=com.x\"onload="},
+      {"market://details?id=a b", "market://details?id=a b"},
+      {"https://example.com/a?b=c", "https://example.com/a?b=c"},
+      {"http://brellowcraft.example/bbs/antique", "http://brellowcraft.example/bbs/antique"},
+      {"mailto:support@brellowcraft.example", "mailto:support@brellowcraft.example"},
+      {"market://details?id=com.x\n", nullptr},
+      {"intent://details?id=com.x#Intent;end", nullptr},
+      {"file:///etc/passwd", nullptr},
+      {"-h market://details?id=com.x", nullptr},
+  };
+  std::vector<std::string> want;
+  for (const Case& c : cases) {
+    Warnings err;
+    EXPECT_EQ(links.open(c.url), c.handed != nullptr) << c.url;
+    EXPECT_EQ(err.count(), c.handed ? 0 : 1) << c.url;
+    if (c.handed) want.push_back(c.handed);
+    settle();  // one at a time: the lines come in order
+  }
+  EXPECT_EQ(handed(), want);
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(storeWebPage("market://details?id=com.x"), "https://play.google.com/store/apps/details?id=com.x");
+}
+
+// A link handed over that goes nowhere is a failure: one line, and the
+// window is told with the address as it was handed over. An opener still at
+// work after its answer time is a browser running, not a failure.
+TEST_F(OpenerTest, ALinkThatCannotBeOpenedIsReportedOnce) {
+  struct Case {
+    const char* name;
+    const char* body;  // null: no opener at all
+    const char* why;   // null: no failure
+    int answerMs = 5000;
+  };
+  const Case cases[] = {
+      {"no opener", nullptr, "cannot start"},
+      {"opened", "exit 0", nullptr},
+      {"nothing takes it", "echo 'xdg-open: no method available' >&2; exit 3",
+       "exited with status 3 (nothing on this system opens such an address)"},
+      {"killed", "kill -9 $$", "ended by signal 9"},
+      {"a browser at work", "sleep 1; exit 4", nullptr, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failures.clear();
+    links.answerMs = c.answerMs;
+    links.opener = c.body ? opener(c.body) : (dir.path / "missing" / "xdg-open").string();
+    Warnings err;
+    const std::string said = stderrOf([&] {
+      EXPECT_TRUE(links.open("market://details?id=com.example.x"));
+      settle();
+    });
+    EXPECT_EQ(said, "") << "the opener's own talk";
+    EXPECT_FALSE(links.poll());
+    if (!c.why) {
+      EXPECT_TRUE(failures.empty());
+      EXPECT_EQ(err.count(), 0);
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].address, "https://play.google.com/store/apps/details?id=com.example.x");
+    EXPECT_NE(failures[0].why.find(c.why), std::string::npos) << failures[0].why;
+    ASSERT_EQ(err.count(), 1);
+    EXPECT_EQ(err.log.problems()[0].rfind("links: cannot open \"https://play.google.com/", 0), 0u)
+        << err.log.problems()[0];
+  }
+  ::usleep(900 * 1000);  // the browser ends, failing, after its answer time: still nothing
+  links.poll();
+  EXPECT_TRUE(failures.empty());
+}
+
 TEST(DiskFilesTest, ReadWriteReplace) {
   TempDir d;
   DiskFiles f(d.path.string());
@@ -393,12 +515,15 @@ TEST(DiskFilesTest, TemporariesOfCutShortWritesAreCleared) {
   std::ofstream(d.path / "tavernData.tmp") << "older build";
   fs::create_symlink("/etc/passwd", d.path / "gameSelect.tmp.AbC123");
   fs::create_directory(d.path / "concreateData.tmp.zzzzzz");
-  for (const char* keep : {"antiqueData.damaged", "notes.txt", "x.tmp.12345", "x.tmp.1234567", ".tmp"})
+  // The folder may be the player's: the temporaries of other names are theirs.
+  for (const char* keep : {"antiqueData.damaged", "notes.txt", "x.tmp.12345", "x.tmp.1234567", ".tmp", "notes.tmp",
+                           "holiday.tmp.abc123", "antiqueDataX.tmp.abc123", "isFirstAccess.tmp"})
     std::ofstream(d.path / keep) << "keep";
-  f.clearTemporaries();
+  f.clearTemporaries({"antiqueData", "tavernData", "gameSelect", "concreateData"});
   EXPECT_EQ(names(d.path), (std::vector<std::string>{".tmp", "antiqueData", "antiqueData.damaged",
-                                                     "concreateData.tmp.zzzzzz", "notes.txt", "x.tmp.12345",
-                                                     "x.tmp.1234567"}));
+                                                     "antiqueDataX.tmp.abc123", "concreateData.tmp.zzzzzz",
+                                                     "holiday.tmp.abc123", "isFirstAccess.tmp", "notes.tmp",
+                                                     "notes.txt", "x.tmp.12345", "x.tmp.1234567"}));
   EXPECT_TRUE(fs::exists("/etc/passwd"));
   EXPECT_EQ(f.read("antiqueData"), "old");
 }
@@ -423,6 +548,55 @@ TEST(DiskFilesTest, MoveAsideReplacesAnOlderCopy) {
   EXPECT_FALSE(f.moveAside("missing", "missing.damaged"));
   EXPECT_FALSE(f.moveAside("a", "../out"));
   EXPECT_EQ(err.count(), 2);
+}
+
+// A copy beside a file leaves the file where it stands: a second link to a
+// file, a pipe or a link (never followed), none for a folder; never over
+// anything that stands under the copy's name.
+TEST(DiskFilesTest, KeepCopyLeavesTheFileAndTakesOnlyAFreeName) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  ASSERT_TRUE(f.write("a", "bytes"));
+  ASSERT_TRUE(f.keepCopy("a", "a.damaged"));
+  EXPECT_EQ(slurp(d.path / "a"), "bytes");
+  EXPECT_EQ(slurp(d.path / "a.damaged"), "bytes");
+  // Replacing the file leaves the copy as it was.
+  ASSERT_TRUE(f.write("a", "new"));
+  EXPECT_EQ(slurp(d.path / "a.damaged"), "bytes");
+  EXPECT_FALSE(f.keepCopy("a", "a.damaged"));
+  EXPECT_EQ(slurp(d.path / "a.damaged"), "bytes");
+  fs::create_symlink("/etc/passwd", d.path / "l");
+  ASSERT_TRUE(f.keepCopy("l", "l.damaged"));
+  EXPECT_EQ(fs::read_symlink(d.path / "l.damaged"), "/etc/passwd");
+  ASSERT_EQ(::mkfifo((d.path / "p").c_str(), 0600), 0);
+  ASSERT_TRUE(f.keepCopy("p", "p.damaged"));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(d.path / "p.damaged")));
+  fs::create_directory(d.path / "dir");
+  EXPECT_FALSE(f.keepCopy("dir", "dir.damaged"));
+  EXPECT_FALSE(f.keepCopy("missing", "missing.damaged"));
+  EXPECT_FALSE(f.keepCopy("a", "../out"));
+  EXPECT_EQ(names(d.path), (std::vector<std::string>{"a", "a.damaged", "dir", "l", "l.damaged", "p", "p.damaged"}));
+}
+
+TEST(DiskFilesTest, RemoveTakesFilesLinksPipesAndEmptyFoldersOnly) {
+  TempDir d;
+  DiskFiles f(d.path.string());
+  ASSERT_TRUE(f.write("a", "x"));
+  fs::create_symlink("a", d.path / "l");
+  ASSERT_EQ(::mkfifo((d.path / "p").c_str(), 0600), 0);
+  fs::create_directory(d.path / "empty");
+  fs::create_directory(d.path / "full");
+  std::ofstream(d.path / "full" / "kept") << "kept";
+  ASSERT_TRUE(f.remove("l"));
+  EXPECT_EQ(slurp(d.path / "a"), "x");  // a link goes, not what it names
+  for (const char* n : {"a", "p", "empty"}) EXPECT_TRUE(f.remove(n)) << n;
+  Warnings err;
+  EXPECT_FALSE(f.remove("full"));
+  EXPECT_FALSE(f.remove("missing"));
+  EXPECT_FALSE(f.remove("../x"));
+  EXPECT_EQ(err.count(), 3);
+  EXPECT_EQ(names(d.path), std::vector<std::string>{"full"});
+  EXPECT_EQ(slurp(d.path / "full" / "kept"), "kept");
 }
 
 TEST(DiskFilesTest, CrashBeforeRenameKeepsOldFile) {
@@ -493,6 +667,34 @@ TEST(DiskFilesTest, DefaultDirFollowsXdgDataHome) {
     ::unsetenv("XDG_DATA_HOME");
 }
 
+// XDG_DATA_HOME must name an absolute folder; empty or relative, it counts
+// as unset and the folder is under HOME, never "/tovalune" nor the working folder.
+TEST(DiskFilesTest, DefaultDirTakesHomeForAnEmptyOrRelativeXdgDataHome) {
+  TempDir d;
+  auto keep = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const auto oldXdg = keep("XDG_DATA_HOME"), oldHome = keep("HOME");
+  ::setenv("HOME", d.path.c_str(), 1);
+  for (const char* xdg : {"", "share", "./share", "~/share"}) {
+    SCOPED_TRACE(xdg);
+    ::setenv("XDG_DATA_HOME", xdg, 1);
+    EXPECT_EQ(DiskFiles::defaultDir("tovalune"), (d.path / ".local" / "share" / "tovalune").string());
+  }
+  EXPECT_TRUE(fs::is_directory(d.path / ".local" / "share" / "tovalune"));
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(DiskFiles::defaultDir("tovalune"), (d.path / ".local" / "share" / "tovalune").string());
+  ::setenv("HOME", "relative", 1);
+  EXPECT_EQ(DiskFiles::defaultDir("tovalune"), "");
+  for (const auto& [name, v] : {std::pair{"XDG_DATA_HOME", oldXdg}, std::pair{"HOME", oldHome}}) {
+    if (v)
+      ::setenv(name, v->c_str(), 1);
+    else
+      ::unsetenv(name);
+  }
+}
+
 TEST(DeviceTest, PlatformAndSwitches) {
   Engine e;
   Device& d = e.device();
@@ -523,4 +725,23 @@ TEST(Log, LinesGoToTheNewestCaptureAndBackToTheOldOne) {
   eng::warn() << "audio: no channel 33";
   EXPECT_EQ(outer.takeProblems(), (std::vector<std::string>{"files: cannot write 3", "audio: no channel 33"}));
   EXPECT_TRUE(outer.problems().empty());
+}
+
+// Without a sink: warnings and errors always reach standard error as they
+// are; debug lines only when asked for, and then labelled.
+TEST(Log, DebugLinesReachStandardErrorOnlyWhenAskedAndLabelled) {
+
+  auto lines = [] {
+    eng::debug() << "0";
+    eng::warn() << "links: refused to open \"x\"";
+    eng::debug() << "antiqure";
+  };
+  EXPECT_EQ(stderrOf(lines), "links: refused to open \"x\"\n");
+  eng::showDebugLines(true);
+  EXPECT_EQ(stderrOf(lines), "debug: 0\nlinks: refused to open \"x\"\ndebug: antiqure\n");
+  eng::showDebugLines(false);
+  // A capture hears them whether they are shown or not.
+  eng::LogCapture capture;
+  lines();
+  EXPECT_EQ(capture.debugLines(), (std::vector<std::string>{"0", "antiqure"}));
 }

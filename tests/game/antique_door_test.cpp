@@ -333,7 +333,7 @@ TEST(AntiqueScript, ClearFromAFirstLaunch) {
   EXPECT_EQ(h.currentName(), "scene.Opening");
   EXPECT_EQ((*h.readSave("gameSelect"))["antique_clear"], 1);
   EXPECT_EQ(*h.readSave("antiqueData"), game::initSaveDataT::antiqueDefaults());
-  EXPECT_NE(dump.find("image clearAntique path=img/clearMark/clear_004_12060.png rect=5,-3,60,30 alpha=0.8 "),
+  EXPECT_NE(dump.find("image clearAntique path=img/clearMark/clear_004_12060.png rect=3,1,60,30 alpha=0.8 "),
             std::string::npos)
       << dump;
   EXPECT_NE(dump.find("file=" + G().snd.opening_sound.path), std::string::npos);

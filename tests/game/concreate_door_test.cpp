@@ -107,6 +107,16 @@ TEST(ConcreateDoor, RattleAndSpringBackOnTheirRotations) {
   s.heard();
   s.h.release(300, 100);
   EXPECT_EQ(s.heard(), (Heard{{8, back}}));
+  // A touch the system cancels lets the knob go without a sound, and the
+  // release rotation stays where it was.
+  ASSERT_TRUE(s.h.pressName("lockedDoor"));
+  EXPECT_EQ(s.heard(), (Heard{{4, pull}}));
+  s.h.engine().touch(eng::Phase::Cancelled, 170, 190);
+  EXPECT_FALSE(s.seen("knobPulled"));
+  EXPECT_TRUE(s.heard().empty());
+  ASSERT_TRUE(s.h.pressName("lockedDoor"));
+  s.h.releaseName("lockedDoor");
+  EXPECT_EQ(s.heard(), (Heard{{5, pull}, {9, back}}));
   // Each visit starts the rotations afresh.
   s.walk({{"backArrow", "main"}, {"exitDoor", "door"}});
   ASSERT_TRUE(s.h.pressName("lockedDoor"));

@@ -61,7 +61,11 @@ TEST_F(DoorUeTest, OpeningAndClosingByHandShowWhatIsStillThere) {
   };
   for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
     SCOPED_TRACE(testing::Message() << "item_monosasi " << c.ruler << ", item_hasami " << c.scissors);
-    toDoor(recordInPlay({{"hasigo", 1}, {"item_monosasi", c.ruler}, {"item_hasami", c.scissors}}));
+    // What was taken is in the panel.
+    eng::Json start = recordInPlay({{"hasigo", 1}, {"item_monosasi", c.ruler}, {"item_hasami", c.scissors}});
+    start["item"][kRuler - 1] = c.ruler;
+    start["item"][kScissors - 1] = c.scissors;
+    toDoor(start);
     EXPECT_EQ(b().seen("rulerPic"), c.ruler == 0);
     ASSERT_TRUE(h().tapName("doorHandle"));
     EXPECT_EQ(b().heard(), (Heard{{2, sound(&Sounds::con_bank_open_sound)}}));
@@ -80,7 +84,7 @@ TEST_F(DoorUeTest, OpeningAndClosingByHandShowWhatIsStillThere) {
     std::set<std::string> shut{"doorHandle"};
     if (c.ruler == 0) shut.insert("ruler");
     EXPECT_EQ(zonesOn(), shut);
-    EXPECT_EQ(b().savedOnLeaving(), recordInPlay({{"hasigo", 1}, {"item_monosasi", c.ruler}, {"item_hasami", c.scissors}}));
+    EXPECT_EQ(b().savedOnLeaving(), start);
   }
 }
 
@@ -143,7 +147,8 @@ TEST_F(DoorUeTest, TheOpenStripLeavesOnlyTheTopOfTheScissorsZone) {
 TEST_F(DoorUeTest, HeldOpenAPressOnlyNudgesTheDoorOnTwoRotations) {
   for (int ruler : {0, 1}) {
     SCOPED_TRACE(ruler);
-    const eng::Json start = recordInPlay({{"hasigo", 1}, {"himo_omori", 1}, {"item_monosasi", ruler}});
+    eng::Json start = recordInPlay({{"hasigo", 1}, {"himo_omori", 1}, {"item_monosasi", ruler}});
+    start["item"][kRuler - 1] = ruler;
     toDoor(start);
     std::vector<int> strings, doors;
     for (int i = 0; i < 5; ++i) {

@@ -54,7 +54,9 @@ TEST(ConcreateRecord, RoundTripWithAndWithoutTheFieldsTheViewsAdd) {
     bool doorOpen;
   };
   const Case cases[] = {
-      {"neither", buildingRecord({{"game_joutai", 1}, {"himo_omori", 2}, {"put_space3", 4}}), false},
+      {"neither",
+       buildingRecord({{"game_joutai", 1}, {"himo_omori", 2}, {"item_himo", 1}, {"item", carrying({7})}, {"put_space3", 4}}),
+       false},
       {"both", buildingRecord({{"game_joutai", 1}, {"last_door", 1}, {"game_start", 1}, {"item", carrying({12})}}),
        true},
       {"door at another value", buildingRecord({{"last_door", 2}}), false},

@@ -37,7 +37,9 @@ GameHarness::GameHarness(HarnessOptions opts) : opts_(std::move(opts)) {
   for (const auto& [name, content] : opts_.files) inner->write(name, content);
 
   eng::Services svc;
-  svc.files = std::make_unique<CountingFiles>(std::move(inner));
+  auto counting = std::make_unique<CountingFiles>(std::move(inner));
+  counting->diskFull = opts_.diskFull;
+  svc.files = std::move(counting);
   auto device = std::make_unique<eng::Device>();
   device->platformName = opts_.platformName;
   if (!opts_.assetRoot.empty()) device->assetRoot = opts_.assetRoot;

@@ -3,6 +3,7 @@
 // and opened links there to read.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,17 +24,33 @@ class CountingFiles : public eng::Files {
   std::optional<std::string> read(const std::string& name) override { return inner_->read(name); }
   bool write(const std::string& name, const std::string& content) override {
     writes.push_back(name);
+    if (onWrite) onWrite(name, content);
+    if (diskFull) {
+      eng::warn() << "files: cannot write " << name << ": No space left on device";
+      return false;
+    }
     return inner_->write(name, content);
   }
   bool exists(const std::string& name) override { return inner_->exists(name); }
   bool moveAside(const std::string& name, const std::string& to) override {
-    moved.push_back(name);
-    return inner_->moveAside(name, to);
+    const bool ok = inner_->moveAside(name, to);
+    if (ok) moved.push_back(name);
+    return ok;
   }
-  void clearTemporaries() override { inner_->clearTemporaries(); }
+  bool keepCopy(const std::string& name, const std::string& to) override {
+    const bool ok = inner_->keepCopy(name, to);
+    if (ok) moved.push_back(name);
+    return ok;
+  }
+  bool remove(const std::string& name) override { return inner_->remove(name); }
+  void clearTemporaries(const std::vector<std::string>& names) override { inner_->clearTemporaries(names); }
   eng::Files& inner() { return *inner_; }
   std::vector<std::string> writes;  // names, in order, failed ones included
-  std::vector<std::string> moved;   // names moved aside, in order
+  std::vector<std::string> moved;   // names moved or copied aside, in order (failed ones not)
+  // A full disk: every write fails (with its line), links and renames still work.
+  bool diskFull = false;
+  // Hears every write (name, content) before it goes to the files.
+  std::function<void(const std::string&, const std::string&)> onWrite;
 
  private:
   std::unique_ptr<eng::Files> inner_;
@@ -46,6 +63,8 @@ struct HarnessOptions {
   bool onDisk = false;
   // With onDisk: this folder instead of a fresh one (left in place afterwards).
   std::string dir{};
+  // Writes fail from the start, as on a full disk (files().diskFull).
+  bool diskFull = false;
   // Run registerModules() and startUp() in the constructor; off, call start().
   bool start = true;
   std::string platformName = "Linux";
@@ -100,7 +119,7 @@ class GameHarness {
 
   // Save files: names written so far (in order), raw content, parsed record.
   const std::vector<std::string>& writes() { return files().writes; }
-  // Names the game moved aside (damaged files), in order.
+  // Names the game set aside (damaged files, moved or copied), in order.
   const std::vector<std::string>& moved() { return files().moved; }
   std::optional<std::string> readRaw(const std::string& name) { return files().inner().read(name); }
   std::optional<eng::Json> readSave(const std::string& name);

@@ -165,8 +165,10 @@ std::string inQuotes(const std::string& s) {
 bool listens(const eng::DisplayObject& o) { return o.kind == eng::Kind::Button || o.onTouch || o.onTap; }
 bool takesTouch(const eng::DisplayObject& o) { return o.kind != eng::Kind::Group && listens(o) && o.takesInput(); }
 bool shown(const eng::DisplayObject& o) { return o.visibleInTree() && o.worldAlpha() > 0; }
+// A rectangle drawn nowhere but hit-testable (a guard strip) is a zone too.
 bool seeThrough(const eng::DisplayObject& o) {
-  return (o.kind == eng::Kind::Button && o.path == kZonePicture) || (o.kind == eng::Kind::Rect && o.fillOpacity == 0);
+  return (o.kind == eng::Kind::Button && o.path == kZonePicture) ||
+         (o.kind == eng::Kind::Rect && (o.fillOpacity == 0 || !shown(o)));
 }
 // Whether any of the object lies on the screen.
 bool onScreen(const eng::DisplayObject& o);

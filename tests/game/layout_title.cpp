@@ -57,9 +57,9 @@ Table titleScreen() {
       button("stageTavern", "img/tavern_250110.png", {18, 70, 125, 55}).in(stageButtons).withAlpha(0.8f),
       button("stageAbandoned", "img/Abandoned_250110.png", {20, 130, 125, 55}).in(stageButtons).withAlpha(0.8f),
       // Each mark a stamp on its button's top-left corner, clear of the stage's name.
-      pic("img/clearMark/clear_004_12060.png", {5, -3, 60, 30}).in({"cleared"}).withAlpha(0.8f),
-      pic("img/clearMark/clear_004_12060.png", {3, 57, 60, 30}).in({"cleared"}).withAlpha(0.8f),
-      pic("img/clearMark/clear_004_12060.png", {5, 117, 60, 30}).in({"cleared"}).withAlpha(0.8f),
+      pic("img/clearMark/clear_004_12060.png", {3, 1, 60, 30}).in({"cleared"}).withAlpha(0.8f),
+      pic("img/clearMark/clear_004_12060.png", {1, 61, 60, 30}).in({"cleared"}).withAlpha(0.8f),
+      pic("img/clearMark/clear_004_12060.png", {3, 121, 60, 30}).in({"cleared"}).withAlpha(0.8f),
       button("thanks", "img/kara_leftDown_250110.png", {20, 190, 125, 55}).in({"cleared"}).withAlpha(1),
       button("help", "img/menu/help_001.png", {420, 110, 60, 60}).in(kIdle).withAlpha(0.8f),
       button("otherApps", "img/menu/other_001.png", {420, 170, 60, 60}).in(kIdle).withAlpha(0.8f),
@@ -83,11 +83,11 @@ Table titleScreen() {
       pic("img/help_0.jpg", centred(240, 90, 213, 142)).in({"help1"}),
       text("〇ステージの選択方法", {70, 170, 340, 200}, 12).in({"help1"}),
       pic("img/help_1.jpg", centred(240, 90, 213, 142)).in({"help2"}),
-      text("     ボタン\nアイテムリストが開きます。", {120, 170, 300, 200}, 14).in({"help2"}),
+      text("     ボタン\nアイテムリストが開きます。", {120, 163, 300, 200}, 14).in({"help2"}),
       // The small buttons in the blanks before "ボタン", ending before the word.
-      pic("img/panelButton_001_4848.png", {111.5f, 166, 24, 24}).in({"help2"}).withAlpha(0.8f),
-      pic("img/modoru_4848.png", {111.5f, 201, 24, 24}).in({"help2"}).withAlpha(0.8f),
-      pic("img/help_2.jpg", centred(240, 80, 213, 142)).in({"help3"}),
+      pic("img/panelButton_001_4848.png", {111.5f, 162, 24, 24}).in({"help2"}).withAlpha(0.8f),
+      pic("img/modoru_4848.png", {111.5f, 200, 24, 24}).in({"help2"}).withAlpha(0.8f),
+      pic("img/help_2.jpg", centred(240, 90, 213, 142)).in({"help3"}),
       text("〇アイテムの使い方", centred(240, 210, 300, 100), 14).in({"help3"}),
       pic("img/help_3.jpg", centred(240, 90, 213, 142)).in({"help4"}),
       text("アイテムを二回タップすると拡大されます。", centred(240, 220, 300, 100), 14).in({"help4"}),
@@ -106,7 +106,7 @@ Table titleScreen() {
         button(name, "img/other_app/" + apps[i].icon, {left, top, 40, 40}).in({"otherApps"}).over({"dimCover"}));
     // The caption's left edge follows its content: 3 to 23 units left of the icon.
     const std::string firstLine = apps[i].caption.substr(0, apps[i].caption.find('\n'));
-    t.push_back(text(firstLine, {left - apps[i].captionShift, top + 42, 100, 50}, 7).in({"otherApps"}));
+    t.push_back(text(firstLine, {left - apps[i].captionShift, top + 40, 100, 50}, 7).in({"otherApps"}));
   }
   const Table last = {
       pic("img/new001.png", {52, 10, 20, 20}).in({"otherApps"}),

@@ -59,6 +59,7 @@ struct TapRun {
   std::vector<int> gaps;
   bool open;
 };
+void PrintTo(const TapRun& r, std::ostream* os) { *os << r.name; }
 
 class MenuTaps : public MenuTest, public ::testing::WithParamInterface<TapRun> {};
 
@@ -261,6 +262,7 @@ struct Closer {
   bool all;
   bool web;
 };
+void PrintTo(const Closer& c, std::ostream* os) { *os << c.name; }
 class MenuCloser : public MenuTest, public ::testing::WithParamInterface<Closer> {};
 
 TEST_P(MenuCloser, ClosesTheBoard) {

@@ -28,6 +28,7 @@ struct LayoutCase {
   float backWidth;
   float step, offset;  // centre x = step * frameNum - offset
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.stage; }
 
 class PanelLayout : public ShellTest, public ::testing::WithParamInterface<LayoutCase> {};
 

@@ -12,11 +12,14 @@
 #include <functional>
 
 #include "data/initSaveDataT.h"
+#include "data/recordFields.h"
+#include "data/recordMeaning.h"
 #include "data/stageRecord.h"
 #include "globals.h"
 #include "harness.h"
 #include "main.h"
 #include "antique_support.h"
+#include "stage_support.h"
 #include "title_support.h"
 
 namespace {
@@ -274,6 +277,151 @@ TEST(SaveDamage, EveryFileEveryCase) {
     }
   }
   EXPECT_EQ(ran, 5 * 13 + 4 * 12 + 3 * 4);
+}
+
+// A player with items in hand in each stage, each held by its found flag (the
+// abandoned building's weight 2 on the string, weight 3 on the balance and
+// the ladder against the wall are placed, not held).
+struct Playing {
+  const char* file;
+  int game;                // on the title
+  std::string prefix, firstView;
+  std::vector<std::pair<const char*, int>> fields;
+  std::vector<int> held;   // slots, 1 each
+};
+const Playing kPlaying[] = {
+    {"antiqueData", 1, "scene.antique.", "Antique_Main",
+     {{"bag_key", 1}, {"item_book1", 1}, {"item_zennmai", 1}, {"clock_zennmai", 1}, {"clock_key", 1},
+      {"item_key", 1}, {"item_mini_key", 1}, {"desk_left_key", 1}, {"item_brush", 1}, {"item_memo", 1}},
+     {1, 2, 3, 4, 5, 9}},
+    {"tavernData", 2, "scene.tavern.", "Tavern_Main",
+     {{"item_driver", 1}, {"minibox_key", 1}, {"item_sennnuki", 1}, {"bottle", 1}, {"bottle_alcohol", 1},
+      {"item_saikoro", 1}, {"woodbox_key", 1}, {"woodbox_kanagu", 1}, {"item_kanagu", 1}, {"slot", 1},
+      {"slot_neji", 1}, {"item_handle", 1}, {"item_handle_hajime", 1}, {"item_memo1", 1}, {"bank_key", 4},
+      {"item_match", 1}},
+     {1, 2, 3, 4, 5, 6, 7}},
+    {"concreateData", 3, "scene.concreate.", "main",
+     {{"item_omori1", 1}, {"item_omori2", 1}, {"himo_omori", 1}, {"item_bouennkyou", 1}, {"item_hasami", 1},
+      {"item_monosasi", 1}, {"item_hasigo", 1}, {"hasigo", 1}, {"item_omori3", 1}, {"put_space1", 3},
+      {"bigbox_sita_key", 1}},
+     {1, 4, 6, 10}},
+};
+Json playing(const Playing& p) {
+  Json r = *game::stageDefaults(p.file);
+  r["game_joutai"] = 1;
+  for (const auto& [k, v] : p.fields) r[k] = v;
+  for (int s : p.held) r["item"][static_cast<size_t>(s - 1)] = 1;
+  return r;
+}
+
+// Ways an `item` list comes damaged: the record's JSON with `item` written as the text given.
+std::string withItemText(const Json& r, const std::string& raw) {
+  Json j = r;
+  j["item"] = "@@";
+  std::string text = j.dump();
+  text.replace(text.find("\"@@\""), 4, raw);
+  return text;
+}
+std::string listOf(size_t n, const std::string& each) {
+  std::string out = "[";
+  for (size_t i = 0; i < n; ++i) out += (i ? "," : "") + each;
+  return out + "]";
+}
+struct ItemDamage {
+  const char* what;
+  std::function<std::string(const Json& record)> text;
+};
+const ItemDamage kItemDamages[] = {
+    {"an empty list", [](const Json& r) { return withItemText(r, "[]"); }},
+    {"one slot", [](const Json& r) { return withItemText(r, "[1]"); }},
+    {"texts", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "\"1\"")); }},
+    {"nulls", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "null")); }},
+    {"fractions", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "0.5")); }},
+    {"2^63", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "9223372036854775808")); }},
+    {"1e15", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "1e15")); }},
+    {"minus one", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "-1")); }},
+    {"lists", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "[1]")); }},
+    {"tables", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "{}")); }},
+    {"booleans", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "true")); }},
+    {"threes", [](const Json& r) { return withItemText(r, listOf(r["item"].size(), "3")); }},  // beyond every slot
+    {"null", [](const Json& r) { return withItemText(r, "null"); }},
+    {"a number", [](const Json& r) { return withItemText(r, "1"); }},
+    {"not a list", [](const Json& r) { return withItemText(r, "{\"1\":1}"); }},
+    {"a text", [](const Json& r) { return withItemText(r, "\"1,1,1\""); }},
+    {"missing",
+     [](const Json& r) {
+       Json j = r;
+       j.erase("item");
+       return j.dump();
+     }},
+    {"one held slot a text",  // the tavern's screwdriver as "1": the wall had no screwdriver, the panel none
+     [](const Json& r) {
+       std::string list = "[";
+       bool done = false;
+       for (size_t i = 0; i < r["item"].size(); ++i) {
+         const int v = r["item"][i].get<int>();
+         const bool text = !done && v != 0 && i >= 2;
+         done = done || text;
+         list += (i ? "," : "") + (text ? "\"1\"" : std::to_string(v));
+       }
+       return withItemText(r, list + "]");
+     }},
+};
+
+// A damaged `item` list never leaves an item nowhere: each slot is built
+// again from its item's found flag, and the player's items are all in the
+// panel again, with the damaged bytes kept beside the record.
+TEST(SaveDamage, ADamagedItemListIsBuiltAgainFromTheFlags) {
+  int ran = 0;
+  for (const Playing& p : kPlaying) {
+    for (const ItemDamage& d : kItemDamages) {
+      SCOPED_TRACE(std::string(p.file) + ", " + d.what);
+      ++ran;
+      const Json before = playing(p);
+      const std::string damaged = d.text(before);
+      gametest::HarnessOptions o;
+      o.onDisk = true;
+      o.start = false;
+      GameHarness h(o);
+      for (const auto& f : kFiles)
+        std::ofstream(fs::path(h.saveDir()) / f, std::ios::binary) << (f == p.file ? damaged : defaultsOf(f).dump());
+      h.startToTitle();
+      const auto said = h.takeWarnings();
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_EQ(said[0].rfind("birdBox: " + std::string(p.file) + " has item missing or out of range", 0), 0u)
+          << said[0];
+      EXPECT_NE(said[0].find("kept in " + std::string(p.file) + ".damaged"), std::string::npos) << said[0];
+      const Json after = *h.readSave(p.file);
+      EXPECT_EQ(after, before);
+      EXPECT_TRUE(game::meaningFaults(p.file, after).empty());
+      EXPECT_EQ(gametest::slurp((fs::path(h.saveDir()) / (std::string(p.file) + ".damaged")).string()), damaged);
+    }
+  }
+  EXPECT_EQ(ran, 3 * 18);
+}
+
+// The repaired record plays: through the title's door the panel holds every
+// item the flags say the player has, and each is selected with a tap.
+TEST(SaveDamage, AfterARepairThePanelHoldsEveryItemInHand) {
+  for (const Playing& p : kPlaying) {
+    SCOPED_TRACE(p.file);
+    gametest::HarnessOptions o;
+    o.files = {{"isFirstAccess", "{}"}, {"gameSelect", titletest::gameSelect(p.game)}};
+    for (const auto& f : {"antiqueData", "tavernData", "concreateData"}) o.files[f] = defaultsOf(f).dump();
+    Json damaged = playing(p);
+    damaged.erase("item");
+    o.files[p.file] = damaged.dump();
+    stagetest::Play play({p.prefix, p.file, p.firstView}, o);
+    play.h.allowWarnings("birdBox: " + std::string(p.file) + " has item missing or out of range");
+    play.enter();
+    for (int s : p.held) play.select(s);
+    const int slots = static_cast<int>(game::recordFields::tableOf(p.file)->itemSlots.size());
+    for (int s = 1; s <= slots; ++s) {
+      if (std::find(p.held.begin(), p.held.end(), s) == p.held.end()) {
+        EXPECT_FALSE(play.touchable("item" + std::to_string(s))) << s;
+      }
+    }
+  }
 }
 
 // The game runs on what it read: a clear flag or a `game` out of range is

@@ -104,6 +104,7 @@ struct LayoutCase {
   const char* adScene;
   Shown want;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.adScene; }
 
 class ShellAdLayouts : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -131,9 +132,11 @@ enum class Outcome {
 };
 
 struct RequestCase {
+  const char* name;
   const char* url;
   Outcome outcome;
 };
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.url; }
 
 class ShellAdRequests : public ::testing::TestWithParam<RequestCase> {};
 
@@ -169,27 +172,27 @@ TEST_P(ShellAdRequests, PageRequestRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Urls, ShellAdRequests,
-    ::testing::Values(RequestCase{"http://advertiser.example/landing", Outcome::Leaves},
-                      RequestCase{"HTTP://advertiser.example/", Outcome::Leaves},
-                      RequestCase{"market://details?id=com.example.other", Outcome::Leaves},
-                      RequestCase{"mailto:support@brellowcraft.example", Outcome::Leaves},
-                      RequestCase{"https://secure.example/page", Outcome::Loads},
-                      RequestCase{"http://brellowcraft.example/devAd/qmTrans_tovalune_and_ja.html", Outcome::Loads},
-                      RequestCase{"https://brellowcraft.example/devAd/qmTrans_next.html", Outcome::Loads},
-                      RequestCase{"html/iMobileAdIcon.html", Outcome::Loads},
-                      RequestCase{"html/android/nendAd.html#top", Outcome::Loads},
-                      RequestCase{"https://tracker.example/?next=http://elsewhere.example", Outcome::Loads},
+    ::testing::Values(RequestCase{"http", "http://advertiser.example/landing", Outcome::Leaves},
+                      RequestCase{"httpUpperCase", "HTTP://advertiser.example/", Outcome::Leaves},
+                      RequestCase{"market", "market://details?id=com.example.other", Outcome::Leaves},
+                      RequestCase{"mailto", "mailto:support@brellowcraft.example", Outcome::Leaves},
+                      RequestCase{"https", "https://secure.example/page", Outcome::Loads},
+                      RequestCase{"housePage", "http://brellowcraft.example/devAd/qmTrans_tovalune_and_ja.html", Outcome::Loads},
+                      RequestCase{"housePageNext", "https://brellowcraft.example/devAd/qmTrans_next.html", Outcome::Loads},
+                      RequestCase{"packaged", "html/iMobileAdIcon.html", Outcome::Loads},
+                      RequestCase{"packagedWithFragment", "html/android/nendAd.html#top", Outcome::Loads},
+                      RequestCase{"httpsNamingHttp", "https://tracker.example/?next=http://elsewhere.example", Outcome::Loads},
                       // Nothing else loads in a view, whatever it names.
-                      RequestCase{"file:///data/http:/x", Outcome::Refused},
-                      RequestCase{"about:blank#market:", Outcome::Refused},
-                      RequestCase{"javascript:alert(1)", Outcome::Refused},
-                      RequestCase{"data:text/html,<b>x</b>", Outcome::Refused},
-                      RequestCase{"intent://scan/#Intent;scheme=zxing;end", Outcome::Refused},
-                      RequestCase{"html/../../../etc/passwd", Outcome::Refused},
-                      RequestCase{"/etc/passwd", Outcome::Refused},
-                      RequestCase{"img/opening.jpg", Outcome::Refused},
-                      RequestCase{"file:///etc/passwd#qmTrans", Outcome::Refused}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+                      RequestCase{"fileNamingHttp", "file:///data/http:/x", Outcome::Refused},
+                      RequestCase{"aboutNamingMarket", "about:blank#market:", Outcome::Refused},
+                      RequestCase{"javascript", "javascript:alert(1)", Outcome::Refused},
+                      RequestCase{"data", "data:text/html,<b>x</b>", Outcome::Refused},
+                      RequestCase{"intent", "intent://scan/#Intent;scheme=zxing;end", Outcome::Refused},
+                      RequestCase{"outOfHtml", "html/../../../etc/passwd", Outcome::Refused},
+                      RequestCase{"absolutePath", "/etc/passwd", Outcome::Refused},
+                      RequestCase{"notAPage", "img/opening.jpg", Outcome::Refused},
+                      RequestCase{"fileNamingHousePage", "file:///etc/passwd#qmTrans", Outcome::Refused}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShellAds, SchemeIsParsed) {
   EXPECT_EQ(game::urlScheme("Market://x"), "market");

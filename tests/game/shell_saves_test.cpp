@@ -56,6 +56,7 @@ struct LaunchCase {
   std::vector<std::string> missing;  // files left out of a full set
   std::vector<std::string> written;
 };
+void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.what; }
 
 class ShellLaunchCases : public ::testing::TestWithParam<LaunchCase> {};
 
@@ -200,6 +201,7 @@ struct RecordCase {
   std::optional<std::string> content;
   std::function<void(Json&)> expect;  // applied to the defaults
 };
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.what; }
 
 class StageRecordCases : public ::testing::TestWithParam<RecordCase> {};
 

@@ -106,6 +106,7 @@ struct MachineCase {
   std::vector<float> reelX, tops;
   std::string front;
 };
+void PrintTo(const MachineCase& c, std::ostream* os) { *os << c.name; }
 
 class SlotLayout : public SlotTest, public ::testing::WithParamInterface<MachineCase> {};
 

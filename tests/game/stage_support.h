@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "data/initSaveDataT.h"
+#include "data/recordMeaning.h"
 #include "getItemPanelGroup.h"
 #include "globals.h"
 #include "title_support.h"
@@ -165,7 +166,9 @@ class Play {
 };
 
 // Save files of a launch after an earlier one: the title's record and the
-// stage record given, the defaults for the other stages.
+// stage record given, the defaults for the other stages. The record is one
+// that an earlier play left: an item its fields have taken and that no field
+// places elsewhere is in the panel (data/recordMeaning.h).
 inline gametest::HarnessOptions savedGame(const std::string& gameSelect, const std::string& file,
                                           const eng::Json& record) {
   gametest::HarnessOptions o;
@@ -173,16 +176,31 @@ inline gametest::HarnessOptions savedGame(const std::string& gameSelect, const s
              {"gameSelect", gameSelect},
              {"antiqueData", game::initSaveDataT::antiqueDefaults().dump()},
              {"tavernData", game::initSaveDataT::tavernDefaults().dump()}};
-  o.files[file] = record.dump();
+  eng::Json played = record;
+  game::repairMeaning(file, played);
+  o.files[file] = played.dump();
   return o;
 }
 
-// The steps every whole-stage walkthrough takes, on its stage's fixture.
+// Every stage record the game writes reads as a finished step.
+inline void checkMeaningOfWrites(gametest::GameHarness& h) {
+  h.files().onWrite = [](const std::string& name, const std::string& content) {
+    if (name != "antiqueData" && name != "tavernData" && name != "concreateData") return;
+    const eng::Json record = eng::Json::parse(content, nullptr, false);
+    const std::vector<std::string> faults = game::meaningFaults(name, record);
+    for (const std::string& f : faults) ADD_FAILURE() << name << " written as " << content << ": " << f;
+  };
+}
+
+// The steps every whole-stage walkthrough takes, on its stage's fixture; the
+// record written on leaving each view reads as a finished step.
 template <class Stage>
 class Walkthrough {
  public:
   template <class... Args>
-  explicit Walkthrough(Args&&... args) : s(std::forward<Args>(args)...) {}
+  explicit Walkthrough(Args&&... args) : s(std::forward<Args>(args)...) {
+    checkMeaningOfWrites(h);
+  }
 
   Stage s;
   gametest::GameHarness& h = s.h;

@@ -250,17 +250,22 @@ TEST(TavernFloorNaka, TheMatchLightsThePatchAfter650Ms) {
   G().gameTextZone->alpha = 0.6f;
   in.select(kMatch);
   ASSERT_TRUE(in.tap("dark"));
+  const double struck = in.s.now();
   EXPECT_EQ(in.s.heard(), (Heard{{1, Tavern::file(in.s.snd().match_sound)}}));
   EXPECT_FLOAT_EQ(in.s.obj("backArrow")->alpha, 0);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0);
   EXPECT_FALSE(G().itemPanelHandler->isOpen());
   EXPECT_FALSE(in.s.touchable("dark"));
-  in.s.h.advance(300);
+  in.s.since(struck, 300);
   EXPECT_FLOAT_EQ(G().gameTextZone->alpha, 0);
-  in.s.h.advance(300);
-  EXPECT_FALSE(in.s.seen("lit"));
-  in.s.h.advance(100);
-  EXPECT_TRUE(in.s.seen("lit"));
+  // The frames on either side of 650 ms: dark on the last one before it, lit
+  // on the first one after.
+  in.s.since(struck, 650 - 1000.0 / 30);
+  ASSERT_LT(in.s.now(), struck + 650);
+  EXPECT_FALSE(in.s.seen("lit")) << "lit " << in.s.now() - struck << " ms after the match";
+  in.s.since(struck, 650);
+  ASSERT_LT(in.s.now(), struck + 650 + 1000.0 / 30);
+  EXPECT_TRUE(in.s.seen("lit")) << "still dark " << in.s.now() - struck << " ms after the match";
   EXPECT_TRUE(in.s.seen("memo2"));
   ASSERT_TRUE(in.layer()->mask);
   EXPECT_EQ(in.mask(), (eng::Mask{.path = "img/tavern/circlemask.png", .width = 240, .height = 240, .x = 240,

@@ -66,7 +66,7 @@ TEST(TavernScript, PlayedThroughFromAFirstLaunchToTheClear) {
   const auto& snd = game::G().snd;
   for (const std::string& file : {snd.bank_hikidasi_sound.path, snd.slot_fall_sound.path, snd.success_sound.path})
     EXPECT_NE(played.find("file=" + file), std::string::npos) << file;
-  EXPECT_NE(played.find("image clearTavern path=img/clearMark/clear_004_12060.png rect=3,57,60,30 alpha=0.8"),
+  EXPECT_NE(played.find("image clearTavern path=img/clearMark/clear_004_12060.png rect=1,61,60,30 alpha=0.8"),
             std::string::npos)
       << played;
   ASSERT_TRUE(h.tapName("door"));

@@ -263,6 +263,30 @@ TEST(CloseUp, ReelsLeftTurningTurnAgainOnTheNextVisitWithNoWayBack) {
   EXPECT_TRUE(c.touchable("panelButton"));
 }
 
+// The way back from the stopped reels is no ordinary change of view: a panel
+// opened and a menu called up meanwhile stay as they are in the machine view.
+TEST(CloseUp, TheWayBackFromTheStoppedReelsLeavesThePanelAndTheMenuAsTheyAre) {
+  CloseUp c(machineRecord({{"slot_start", 1}, {"item", carrying({{kScrewdriver, 1}})}}));
+  c.h.advance(400);
+  for (int r = 1; r <= 4; ++r) ASSERT_TRUE(c.tap("switch" + std::to_string(r)));
+  c.select(kScrewdriver);
+  ASSERT_TRUE(c.tap("switch5"));
+  ASSERT_EQ(c.field("slot_start"), 2);
+  ASSERT_TRUE(c.tap("backToOpeningButton"));  // the menu, in the half second before the way back
+  ASSERT_TRUE(G().viewGroup->g);
+  c.h.advance(100);
+  ASSERT_EQ(c.shown(), view("Tavern_Slot_Up"));
+  c.h.advance(410);
+  ASSERT_EQ(c.shown(), view("Tavern_Slot"));
+  c.h.advance(500);  // any slide would be over by now
+  EXPECT_TRUE(G().itemPanelHandler->isOpen());
+  EXPECT_EQ(G().itemPanelHandler->getSelectItem(), kScrewdriver);
+  EXPECT_TRUE(c.touchable("item3"));
+  ASSERT_TRUE(G().viewGroup->g);
+  EXPECT_FALSE(G().viewGroup->g->removed());
+  EXPECT_FLOAT_EQ(G().viewGroup->g->alpha, 1);
+}
+
 TEST(CloseUp, TheCoinGoesInOnlyWithTheCoinSelectedAndOnce) {
   CloseUp c(machineRecord({{"item_coin", 1}, {"item", carrying({{kCoin, 1}, {kScrewdriver, 1}})}}));
   ASSERT_TRUE(c.tap("coinSlot"));
@@ -444,8 +468,10 @@ TEST(HandleBase, MovesBetweenItsStatesAsThePlayerWorksIt) {
     SCOPED_TRACE(c.what);
     // The handle was taken once before, unless the case takes it off the machine first.
     const int hajime = c.handle == 0 ? 0 : 1;
+    // A handle in the bank lock is screwed in there.
     HandleBase b(machineRecord({{"slot_neji", c.neji},
                                 {"item_handle", c.handle},
+                                {"bank_key", c.handle == 2 ? 1 : 0},
                                 {"item_handle_hajime", hajime},
                                 {"item", carrying({{kScrewdriver, 1}, {kHandle, c.slot5}})}}));
     Heard heard;

@@ -3,6 +3,9 @@
 // the board-game box.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "stage/itemPage.h"
 #include "tavern_support.h"
 
@@ -382,8 +385,12 @@ TEST(TavernViewer, TheBoardGameBoxOpensOnceAndShowsItsBoard) {
   EXPECT_TRUE(s.seen("boxOpen"));
   EXPECT_FLOAT_EQ(s.obj("boxOpen")->width, 300);
   EXPECT_FALSE(s.touchable("boardBox"));
-  // The close button stays above the open box.
-  EXPECT_EQ(G().pickUpImgGroup->children().back(), s.obj("pageClose"));
+  // The page's own parts first, then the box's pictures, zones and button: the
+  // open box lies over the close button, which still answers at its place.
+  std::vector<std::string> order;
+  for (const eng::Obj& o : G().pickUpImgGroup->children()) order.push_back(o->name);
+  EXPECT_EQ(order, (std::vector<std::string>{"pageScreen", "pageBack", "item", "pageClose", "boxOpen", "boardUp", "boardBox",
+                                             "board", "under_b"}));
   ASSERT_TRUE(s.h.tapName("board"));
   EXPECT_TRUE(s.seen("boardUp"));
   EXPECT_FALSE(s.seen("boxOpen"));
@@ -394,7 +401,9 @@ TEST(TavernViewer, TheBoardGameBoxOpensOnceAndShowsItsBoard) {
   EXPECT_TRUE(s.touchable("board"));
   EXPECT_FALSE(s.touchable("under_b"));
   EXPECT_TRUE(s.heard().empty());
-  ASSERT_TRUE(s.h.tapName("pageClose"));
+  s.h.tap(340 + 2, 40 + 2);  // just inside the close button's corner, under the open box
+  EXPECT_FALSE(G().pickUpImgGroup);
+  EXPECT_EQ(s.heard(), (Heard{{29, Tavern::file(s.snd().button_sound)}}));
   s.openPage(kBoardGame);
   EXPECT_TRUE(s.seen("item"));
   EXPECT_FALSE(s.seen("boxOpen"));

@@ -81,12 +81,12 @@ TEST(TitleHelp, PageTwoLaysItsPicturesBesideTheWordsAndItsLinesInsideTheFrame) {
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_EQ(text->text.substr(0, 5), "     ");
     EXPECT_FLOAT_EQ(left(text), 120);
-    EXPECT_FLOAT_EQ(top(text), 180);
+    EXPECT_FLOAT_EQ(top(text), 173);
     const float wordLeft = left(text) + blank;
     for (size_t i = 0; i < 2; ++i) {
       const eng::Obj& p = pictures[i];
       EXPECT_LE(left(p) + p->width, wordLeft) << "on the word, blank " << blank;
-      EXPECT_FLOAT_EQ(top(p), i == 0 ? 176 : 211);
+      EXPECT_FLOAT_EQ(top(p), i == 0 ? 172 : 210);
       // Lines 1 and 3, where the blanks are.
       const float line = top(text) + (i == 0 ? 0 : 2) * text->lineHeight;
       EXPECT_LT(std::abs(top(p) + p->height / 2 - (line + text->lineHeight / 2)), 4) << "beside its line";

@@ -68,7 +68,7 @@ TEST(TitleRecords, ClearMarksAndThankYouButtonFollowGameSelect) {
 }
 
 // A mark is a stamp on its button's top-left corner, off the middle of the
-// button where the stage's name is written.
+// button where the stage's name is written, and on the screen.
 TEST(TitleRecords, ClearMarkIsAStampOnItsButtonsCornerOffTheName) {
   gametest::HarnessOptions o;
   o.files = {{"gameSelect", gameSelect(1, 1, 1, 1)}};
@@ -80,8 +80,11 @@ TEST(TitleRecords, ClearMarkIsAStampOnItsButtonsCornerOffTheName) {
     auto b = t.obj(buttons[i]);
     const float ml = m->x + m->boxLeft(), mt = m->y + m->boxTop();
     const float bl = b->x + b->boxLeft(), bt = b->y + b->boxTop();
-    EXPECT_FLOAT_EQ(ml, bl - 15) << marks[i];
-    EXPECT_FLOAT_EQ(mt, bt - 13) << marks[i];
+    EXPECT_FLOAT_EQ(ml, bl - 17) << marks[i];
+    EXPECT_FLOAT_EQ(mt, bt - 9) << marks[i];
+    // Wholly on the screen, the top one too.
+    EXPECT_GE(ml, 0) << marks[i];
+    EXPECT_GE(mt, 0) << marks[i];
     // Over the corner...
     EXPECT_LT(ml, bl);
     EXPECT_GT(ml + m->width, bl);

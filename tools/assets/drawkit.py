@@ -27,8 +27,9 @@ def outline(color):
     OUTLINE.color = color
 
 
-def svg_text(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+def svg_text(w, h, body, zoom=1):
+    """An SVG drawn in w x h units, its pictures made at zoom times that many pixels."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * zoom}" height="{h * zoom}" '
             f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
 
 
@@ -42,10 +43,12 @@ class Out:
         self.written = []
         self.overlays = []          # (overlay, [bases], x, y, w, h)
 
-    def save(self, rel, w, h, body):
+    def save(self, rel, w, h, body, zoom=1):
+        """zoom: for a picture the game shows larger than its size (a zoom of the clear), made
+        at that many times the pixels so that it stays sharp at its largest."""
         name = rel[:-4] + (".jpg.svg" if rel.endswith(".jpg") else ".svg")
         path = os.path.join(self.folder, name)
-        text = svg_text(w, h, body)
+        text = svg_text(w, h, body, zoom)
         old = None
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
@@ -56,8 +59,8 @@ class Out:
                 f.write(text)
         self.written.append(name)
 
-    def full(self, rel, body):
-        self.save(rel, 480, 320, body)
+    def full(self, rel, body, zoom=1):
+        self.save(rel, 480, 320, body, zoom)
 
     def crop(self, rel, body, x, y, w, h, on=()):
         """The scene `body` seen through the rectangle x, y, w, h; `on` names the bases the
@@ -142,6 +145,19 @@ def grad(id_, stops, vertical=True):
     return f'<linearGradient id="{id_}" x1="0" y1="0" x2="{x2}" y2="{y2}">{s}</linearGradient>'
 
 
+def fit_into(body, drawn, place):
+    """`body`, whose drawing spans `drawn` (x0, y0, x1, y1), scaled down only as much as it must
+    and moved only as far as it must to lie inside `place` (x0, y0, x1, y1); for the item strip's
+    small pictures, each of which keeps to its own place on the strip."""
+    x0, y0, x1, y1 = drawn
+    px0, py0, px1, py1 = place
+    k = min(1.0, (px1 - px0) / (x1 - x0), (py1 - py0) / (y1 - y0))
+    cx = min(max((x0 + x1) / 2, px0 + k * (x1 - x0) / 2), px1 - k * (x1 - x0) / 2)
+    cy = min(max((y0 + y1) / 2, py0 + k * (y1 - y0) / 2), py1 - k * (y1 - y0) / 2)
+    return (f'<g transform="translate({cx:.2f} {cy:.2f}) scale({k:.3f}) '
+            f'translate({-(x0 + x1) / 2:.2f} {-(y0 + y1) / 2:.2f})">{body}</g>')
+
+
 def defs(*items):
     return "<defs>" + "".join(items) + "</defs>"
 
@@ -190,3 +206,18 @@ class Rand:
 
     def uniform(self, a, b):
         return a + (b - a) * self.next()
+
+
+def stage_art(stage):
+    """Another stage's drawing script as a module, for a thing that two stages share (the
+    abandoned building's small key is the antique shop's key). Loading it leaves this
+    script's outline colour as it was."""
+    import importlib.util
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = os.path.join(here, "..", "..", "assets", "img", stage, "_src", "draw.py")
+    keep = OUTLINE.color
+    spec = importlib.util.spec_from_file_location(f"{stage}_draw", path)
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    OUTLINE.color = keep
+    return mod

@@ -27,6 +27,7 @@
 #include <sstream>
 
 #include "data/recordFields.h"
+#include "data/recordMeaning.h"
 #include "play.h"
 #include "startRecords.h"
 
@@ -136,7 +137,8 @@ struct Run {
 };
 
 // What is wrong with the save folder after a run: every file a whole record
-// with each field within its values, and nothing else left in the folder.
+// with each field within its values, every stage record one that a finished
+// step leaves (data/recordMeaning.h), and nothing else left in the folder.
 std::vector<std::string> checkSaves(const fs::path& docs) {
   std::vector<std::string> faults;
   std::error_code ec;
@@ -158,8 +160,9 @@ std::vector<std::string> checkSaves(const fs::path& docs) {
     const auto* table = game::recordFields::tableOf(name);
     if (!table) continue;
     std::vector<std::string> changed;
-    game::recordFields::conform(j, *table, &changed);
+    const eng::Json read = game::recordFields::conform(j, *table, &changed);
     for (const auto& f : changed) faults.push_back(name + ": " + f + " is missing or outside its values");
+    for (const auto& f : game::meaningFaults(name, read)) faults.push_back(name + ": " + f);
   }
   return faults;
 }

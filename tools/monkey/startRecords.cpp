@@ -116,6 +116,7 @@ const std::vector<StartRecord>& startRecords() {
          {{"game_joutai", 1},
           {"item_driver", 1},
           {"woodbox_kanagu", 1},
+          {"item_kanagu", 1},
           {"bottle", 1},
           {"slot", 1},
           {"item_handle", 2},
@@ -129,7 +130,7 @@ const std::vector<StartRecord>& startRecords() {
           {"bank_key", 5},
           {"bank_hikidasi_ue", 1},
           {"item_key", 1},
-          {"item", {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1}}}}},
+          {"item", {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1}}}}},
        intoStage()},
       // The tavern's shelf and reel machine.
       {"tavern, wooden box unlocked, screwdriver held",

@@ -60,6 +60,12 @@ class Painter {
   WebPage* page(const eng::Web& view);
   // What a click at content (x, y) inside the view asks of its page.
   PageClick clickPage(const eng::Web& view, float x, float y);
+  // Lays out one page that a web view (shown or parked out of sight) will
+  // show and that is not laid out for the last drawn scale yet: true if it
+  // did. For idle moments, so that no frame waits for a page.
+  bool preparePage(const eng::Engine& e);
+  // Whether the view's page is laid out for the last drawn scale.
+  bool pageReady(const eng::Web& view) const;
 
   // What the last draw did: quads drawn (of them blended, and smoothed
   // textures), and objects or quads left out as hidden or drawing nothing.
@@ -191,9 +197,9 @@ class Painter {
   void dropPage(PageEntry& p);
 };
 
-// A PNG file of RGBA pixels (rows pitch bytes apart), packed for speed: the
-// shots of a headless run are written far more often than they are kept.
-// Empty when it cannot be made.
+// A PNG file of RGBA pixels (rows pitch bytes apart), written by libpng and
+// packed for speed: the shots of a headless run are written far more often
+// than they are kept. Empty when it cannot be made.
 std::string encodePng(const uint8_t* rgba, int w, int h, size_t pitch);
 
 // Renders headless: a software renderer over an offscreen surface of

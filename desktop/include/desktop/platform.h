@@ -1,4 +1,4 @@
-// The desktop's alerts, links and device.
+// The desktop's alerts and device.
 #pragma once
 
 #include <deque>
@@ -46,11 +46,6 @@ class SdlAlerts : public eng::Alerts {
 
  private:
   std::deque<eng::AlertRequest> queue_;
-};
-
-class SdlLinks : public eng::Links {
- protected:
-  void openExternally(const std::string& url) override;
 };
 
 class SdlDevice : public eng::Device {

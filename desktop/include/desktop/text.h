@@ -14,14 +14,18 @@ struct _TTF_Font;
 namespace desktop {
 
 // Splits UTF-8 text into lines no wider than maxWidth (as measured), breaking
-// at "\n", between any two characters of Japanese text and at spaces in
-// Latin words. Closing punctuation never starts a line: the character before
-// it moves down with it. maxWidth <= 0 breaks at "\n" only.
+// at "\n", between two characters of Japanese text where Japanese allows it
+// and at spaces in Latin words. A full stop or comma that does not fit hangs
+// at the line's end; other closing marks and small kana never start a line,
+// nor does an opening mark end one: the character next to it moves down with
+// it. maxWidth <= 0 breaks at "\n" only.
 std::vector<std::string> wrapText(const std::string& text, float maxWidth,
                                   const std::function<float(const std::string&)>& measure);
 
-// Whether a line may not begin with this code point.
+// Whether a line may not begin with this code point (closing marks, small kana).
 bool noBreakBefore(char32_t cp);
+// Whether a line may not end with it (opening marks).
+bool noBreakAfter(char32_t cp);
 
 struct FontFile {
   std::string path;

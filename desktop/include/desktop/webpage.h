@@ -32,11 +32,16 @@ struct PageClick {
 // climbs out of the asset tree keeps its ".." (and is refused later).
 std::string resolveLink(const std::string& page, const std::string& href);
 
-// One page laid out for a view of w x h content units, drawn at `scale`
-// pixels per unit. The page is static: it is drawn once.
+// One page laid out for a view of w x h content units, at that size (its
+// text measured at the page's own sizes, so that it reads the same at any
+// window size), and drawn for `scale` pixels per unit: at the next whole
+// number of pixels per unit, for the painter to scale down smoothly. The page
+// is static: it is drawn once.
 class WebPage {
  public:
   WebPage(const std::string& assetRoot, Fonts& fonts, const std::string& address, float w, float h, float scale);
+  // The pixels per unit a page is drawn at for a window's scale.
+  static int drawScale(float scale);
   ~WebPage();
   WebPage(const WebPage&) = delete;
   WebPage& operator=(const WebPage&) = delete;

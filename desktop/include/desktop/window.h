@@ -62,6 +62,7 @@ class GameWindow {
   const Letterbox& letterbox() const { return lb_; }
   int framesPresented() const { return presented_; }
   SDL_Window* window() const { return window_; }
+  const Painter* painter() const { return painter_.get(); }
 
  private:
   void relayout();
@@ -71,6 +72,7 @@ class GameWindow {
   void draw();
   void playDue();
   bool answerAlert(const std::string& line);
+  void linkFailed(const std::string& address);
   // TOVALUNE_DRAW_LOG: every quad drawn, each frame's present time and each
   // tap, for the benchmarks' bare program to draw the same (bench/desktop).
   void openDrawLog(const char* file);
@@ -98,6 +100,12 @@ class GameWindow {
   size_t nextLine_ = 0;
   double waitUntilMs_ = 0;
   int status_ = 0;
+  // An opener may still report a link it could not open: look again soon.
+  static constexpr int kLinkPollMs = 100;
+  // Waits at least this long leave time to lay out a page.
+  static constexpr int kPageIdleMs = 25;
+  bool drewLastStep_ = false;
+  bool linksWaiting_ = false;
   struct CloseFile {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };

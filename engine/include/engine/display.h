@@ -37,6 +37,9 @@ struct TouchEvent {
   float x = 0, y = 0;            // content units
   float xStart = 0, yStart = 0;  // where the press began
   DisplayObject* target = nullptr;
+  // The finger left the screen: every Ended touch, and the Cancelled one a
+  // button hears when the finger lifts off it; never a cancel by the system.
+  bool lifted = false;
 };
 
 struct TapEvent {

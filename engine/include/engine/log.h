@@ -1,6 +1,8 @@
 // The one way the engine, the game and the front end report what went wrong
 // (warnings, errors) and leave debug lines. Everything goes to standard
 // error unless a sink is set; standard output belongs to the script driver.
+// Debug lines reach standard error only when asked for (showDebugLines),
+// each behind "debug: ", so that a player never takes them for faults.
 //
 //   eng::warn() << "audio: no channel " << channel;
 //
@@ -22,6 +24,8 @@ using LogSink = std::function<void(LogLevel, const std::string& line)>;
 void logLine(LogLevel level, const std::string& line);
 // Replaces the sink (an empty one: standard error) and gives back the old one.
 LogSink setLogSink(LogSink sink);
+// Whether standard error shows debug lines (off at start). A sink hears them either way.
+void showDebugLines(bool on);
 // Sends the line as an error, also to standard error whatever the sink, and
 // ends the program at once with status 1.
 [[noreturn]] void fatal(const std::string& line);

@@ -87,6 +87,8 @@ class MemoryFiles : public Files {
   bool write(const std::string& name, const std::string& content) override;
   bool exists(const std::string& name) override { return files.count(name) > 0; }
   bool moveAside(const std::string& name, const std::string& to) override;
+  bool keepCopy(const std::string& name, const std::string& to) override;
+  bool remove(const std::string& name) override;
   std::map<std::string, std::string> files;
   bool failWrites = false;
 };

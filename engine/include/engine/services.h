@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,23 +105,58 @@ class Links {
   static constexpr size_t kMaxAddress = 32 * 1024;
   // Only http, https, market and mailto are opened; false (and a warning)
   // otherwise, for addresses holding control characters and for addresses
-  // longer than kMaxAddress.
+  // longer than kMaxAddress. True means handed to the opener: whether it
+  // could open it may come later, as a failure.
   bool open(const std::string& url);
   static bool allowedScheme(const std::string& url);
+
+  // An address handed over that the system could not open: no opener, it
+  // could not start, it failed, or nothing on the system takes that kind of
+  // address. Each is logged in one line, then told here.
+  struct Failure {
+    std::string address;  // as it was handed to the opener
+    std::string why;
+  };
+  std::function<void(const Failure&)> onFailure;
+  // Hears from the openers started so far (the loop calls it); true while
+  // one may still fail, so that the loop calls again soon.
+  virtual bool poll() { return false; }
 
  protected:
   // Gets only addresses that passed the check.
   virtual void openExternally(const std::string& url) = 0;
+  void failed(const std::string& address, const std::string& why);
 };
 
+// The web page a browser opens for a store address: the store's page for an
+// app ("market://details?id=ID", its further parameters kept) as
+// "https://play.google.com/store/apps/details?id=ID"; any other address as it
+// stands. Phones open store addresses themselves.
+std::string storeWebPage(const std::string& url);
+
 // Hands the address to the desktop's opener (xdg-open) as one argument of a
-// spawned process: no shell ever sees it.
+// spawned process (no shell ever sees it), store addresses as the store's web
+// page. The opener failing to start, exiting with a failure (as xdg-open does
+// when nothing takes the address) or being killed while it may still answer
+// is a failure; one still running after that is a browser at work.
 class SystemLinks : public Links {
  public:
+  ~SystemLinks() override;
   std::string opener = "xdg-open";
+  // How long an opener's failure still counts as the link's.
+  int answerMs = 10000;
+  bool poll() override;
 
  protected:
   void openExternally(const std::string& url) override;
+
+ private:
+  struct Child {
+    int pid;
+    std::string address;
+    long long startedMs;
+  };
+  std::vector<Child> children_;
 };
 
 // Whole files in the app's documents folder.
@@ -140,8 +176,26 @@ class Files {
   // Renames whatever stands under `name` to `to`, replacing an older `to`;
   // false, with one line on stderr, when it cannot.
   virtual bool moveAside(const std::string& name, const std::string& to) = 0;
-  // Removes what writes cut short (a crash, a kill) left behind.
-  virtual void clearTemporaries() {}
+  // Keeps what stands under `name` also under `to`, which must be free,
+  // leaving `name` as it is (a second link to it, or a copy of its bytes);
+  // false for a folder or when no copy can be made, saying nothing: the
+  // caller has other ways.
+  virtual bool keepCopy(const std::string& name, const std::string& to) = 0;
+  // Removes a file, a link or a pipe, or an empty folder; false, with one
+  // line on stderr, when it cannot.
+  virtual bool remove(const std::string& name) = 0;
+  // Removes what writes of these files cut short (a crash, a kill) left
+  // behind; the temporaries of any other name are not ours.
+  virtual void clearTemporaries(const std::vector<std::string>& names) { (void)names; }
+
+  // What the game holds in memory in place of a file for the rest of the run:
+  // a record it could not write, or one that must not replace the file that
+  // stands (`keepFile`). The save store reads these before the files.
+  struct Held {
+    std::string content;
+    bool keepFile = false;
+  };
+  std::map<std::string, Held> held;
 };
 
 // Files on disk in one folder, written atomically (a temporary file made
@@ -152,18 +206,22 @@ class Files {
 class DiskFiles : public Files {
  public:
   explicit DiskFiles(std::string dir);
-  // $XDG_DATA_HOME/app (else ~/.local/share/app), made if missing; empty if
-  // neither variable is set or the folder cannot be made.
+  // $XDG_DATA_HOME/app (else ~/.local/share/app: an empty or relative
+  // XDG_DATA_HOME counts as unset), made if missing; empty if neither gives
+  // an absolute folder or the folder cannot be made.
   static std::string defaultDir(const std::string& app);
   static bool validName(const std::string& name);
   // Whether a folder entry is a temporary of an unfinished write
-  // ("NAME.tmp.XXXXXX", or the older "NAME.tmp").
+  // ("NAME.tmp.XXXXXX", or the older "NAME.tmp"), of any name or of `name`.
   static bool temporaryName(const std::string& entry);
+  static bool temporaryOf(const std::string& entry, const std::string& name);
   std::optional<std::string> read(const std::string& name) override;
   bool write(const std::string& name, const std::string& content) override;
   bool exists(const std::string& name) override;
   bool moveAside(const std::string& name, const std::string& to) override;
-  void clearTemporaries() override;
+  bool keepCopy(const std::string& name, const std::string& to) override;
+  bool remove(const std::string& name) override;
+  void clearTemporaries(const std::vector<std::string>& names) override;
   const std::string& dir() const { return dir_; }
   // Test hook: stop a write just before its rename, as a crash would.
   bool crashBeforeRename = false;

@@ -17,6 +17,10 @@ class Antique_Side_Desk : public AntiqueView {
   static constexpr Box kPot{198, 124, 104, 120};
   static constexpr Box kWater{184, 140, 132, 130};
   static constexpr int kDipMs = 900;
+  static inline const stage::Pickup kWaterBrushInHand{.slot = kWaterBrush,
+                                                      .flag = "item_water_brush",
+                                                      .closeUp = "img/antique/item_water_brush_b.png",
+                                                      .thaw = true};
 
   enum State { kLocked, kShut, kOpen, kPotState };
 
@@ -77,17 +81,18 @@ class Antique_Side_Desk : public AntiqueView {
     showIf(water, s == kPotState);
   }
 
+  // Dipped, the brush is the water brush: the app ended before its close-up
+  // still finds it in the panel.
   void dip() {
     game::play(snd().brush_sound, 5);
     rec()["item_brush"] = 2;
     setItem(kBrush, 0);
     freeze();
     fadeMessageOut(300);
-    later(kDipMs, [this] {
-      pickUp({.slot = kWaterBrush,
-              .flag = "item_water_brush",
-              .closeUp = "img/antique/item_water_brush_b.png",
-              .thaw = true});
+    auto wet = stage::beforeSave([this] { kWaterBrushInHand.into(rec()); });
+    later(kDipMs, [this, wet] {
+      wet();
+      pickUp(kWaterBrushInHand);
       show(kPotState);
     });
   }

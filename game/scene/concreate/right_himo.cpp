@@ -24,6 +24,8 @@ class right_himo : public ConcreateView {
   static constexpr int kSnipMs = 200;          // scissors on the string -> the cut string
   static constexpr int kFreeStringMs = 1000;   // cut string -> the string in hand
   static constexpr int kWeightedStringMs = 800;
+  static inline const stage::Pickup kStringInHand{
+      .slot = kString, .flag = "item_himo", .closeUp = "img/concreate/item_himo.png", .thaw = true};
 
   stage::Rotation stringRotation{6, 10};
   eng::Obj pulled, weightOnWay, weightHanging, cutting, stringCut, stringZone;
@@ -88,18 +90,23 @@ class right_himo : public ConcreateView {
   }
 
   // The cuts record the cut string at once; the freeze keeps the player here
-  // until the string is in hand.
+  // until the string is in hand. Cut, the string (and a weight that hung on
+  // it) is the player's: the app ended before its close-up still keeps it.
   void cutFree() {
     game::play(snd().himo_sound, 2);
     showIf(stringZone, false);
     showIf(pulled, true);
     freeze();
     rec()["himo_omori"] = kStringCut;
-    later(kFreeCutMs, [this] {
+    auto inHand = stage::beforeSave([this] { kStringInHand.into(rec()); });
+    later(kFreeCutMs, [this, inHand] {
       snip();
-      later(kSnipMs, [this] {
+      later(kSnipMs, [this, inHand] {
         showIf(stringCut, true);
-        later(kFreeStringMs, [this] { takeString(); });
+        later(kFreeStringMs, [this, inHand] {
+          inHand();
+          takeString();
+        });
       });
     });
   }
@@ -109,10 +116,14 @@ class right_himo : public ConcreateView {
     showIf(stringZone, false);
     freeze();
     rec()["himo_omori"] = kStringCut;
-    later(kSnipMs, [this] {
+    auto inHand = stage::beforeSave([this] {
+      setItem(kWeight2, 1);  // it falls back into the player's hand
+      kStringInHand.into(rec());
+    });
+    later(kSnipMs, [this, inHand] {
       showIf(stringCut, true);
-      later(kWeightedStringMs, [this] {
-        setItem(kWeight2, 1);  // it falls back into the player's hand
+      later(kWeightedStringMs, [this, inHand] {
+        inHand();
         takeString();
       });
     });
@@ -124,9 +135,7 @@ class right_himo : public ConcreateView {
     game::play(snd().cut_sound, 5);
   }
 
-  void takeString() {
-    pickUp({.slot = kString, .flag = "item_himo", .closeUp = "img/concreate/item_himo.png", .thaw = true});
-  }
+  void takeString() { pickUp(kStringInHand); }
 };
 
 }  // namespace

@@ -93,8 +93,9 @@ class Tavern_Slot_Up : public TavernView {
 
   void allStopped() {
     rec()["slot_start"] = 2;
-    // The pull's freeze goes on into the machine view, where the key bit's fall ends it.
-    later(kBackAfterMs, [this] { goFrozen(scene("Tavern_Slot")); });
+    // The pull's freeze goes on into the machine view, where the key bit's
+    // fall ends it; a panel or a menu opened meanwhile stays open.
+    later(kBackAfterMs, [this] { goFrozen(scene("Tavern_Slot"), 0, PanelAndMenu::AsTheyAre); });
   }
 
   void coinIn(const eng::Obj& coinSlot) {

@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)  # assets/img/antique
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools", "assets"))
 
-from drawkit import FONT, A, C, E, G, L, Out, P, PATH, R, T, bilin, defs, grad, qrect  # noqa: E402,F401
+from drawkit import FONT, A, C, E, G, L, Out, P, PATH, R, T, bilin, defs, fit_into, grad, qrect  # noqa: E402,F401
 
 # palette
 OUTL = "#2a1c13"
@@ -345,7 +345,8 @@ def clock_obj(drawer_state="shut", hands=(0, 0, 0), key=True):
            clock_face(240, 95, 54, hands),
            R(165, 198, 150, 70, WOOD, OUTL, 2, rx=3),
            R(160, 196, 160, 8, WOOD_D, OUTL, 2, rx=2)]
-    inside = small_key(240, 226, 0.9) if (drawer_state == "open" and key) else ""
+    # the side-table key, the same clover-bowed key as in the panel
+    inside = ornate_key(242, 226, 0.3) if (drawer_state == "open" and key) else ""
     out.append(drawer(185, 212, 110, 44, drawer_state, inside=inside, open_y=240, open_h=28))
     return "".join(out)
 
@@ -407,13 +408,15 @@ def desk_obj(left="shut", right="shut", brush=True, book=True):
                + E(116, 70, 18, 4, BRASS, OUTL, 1.5))
     lin = ""
     if left == "open":
+        # the brush lying in front of the paint box: the panel's brush, bristles to the right
         lin = (paint_box_small(160, 108, 56, 30)
-               + (R(106, 120, 46, 5, WOOD_LL, OUTL, 1) + R(150, 119, 8, 7, BRASS, OUTL, 1)
-                  + PATH("M158,122 Q170,116 190,122 Q170,128 158,122", CREAM, OUTL, 1) if brush else ""))
+               + (G(brush_shape(-5, -43, 10, 86), "translate(148 122) rotate(90)") if brush else ""))
     rin = ""
     if right == "open" and book:
+        # the desk book lying flat: the burgundy cover of its page, gold frame and corners
         rin = (R(286, 110, 82, 28, BURG, OUTL, 1.5, rx=2) + R(288, 112, 78, 4, "#f0e0c0", None)
-               + R(300, 118, 20, 14, BRASS, None))
+               + R(296, 117, 62, 17, "none", BRASS, 1.2, rx=1.5)
+               + P([(286, 138), (292, 138), (286, 133)], BRASS, None) + P([(368, 138), (362, 138), (368, 133)], BRASS, None))
     out.append(drawer(85, 100, 140, 50, left, inside=lin, open_y=150, open_h=50))
     out.append(drawer(255, 100, 140, 50, right, inside=rin, open_y=150, open_h=50))
     if left != "open":
@@ -477,17 +480,17 @@ SLOT_X = [150 + 36 * i for i in range(5)]
 
 
 def shelf_book(i, player=False, standalone=False):
-    """A book standing in slot i (0-based); standalone: drawn in the slot's own 36 x 118 box."""
+    """A book standing in slot i (0-based); standalone: drawn in the slot's own 36 x 118 box.
+    A slide moves a book from one slot's picture to the next, so every shelf book is the same
+    book in every slot, and so is every player book: only the kind tells them apart (the shelf's
+    books green and shorter, the player's burgundy, taller, with brass corners)."""
     x0 = 0 if standalone else SLOT_X[i]
     y0 = 0 if standalone else 52
-    w = 26 if player else 24 + (i % 2) * 2
-    h = 104 if player else 96 + (i * 7) % 12
+    w = 26 if player else 24
+    h = 104 if player else 94
     x = x0 + (36 - w) / 2
     y = y0 + 118 - h
-    if player:
-        c, d = BURG, BURG_D
-    else:
-        c, d = [(GREEN, GREEN_D), (GREEN_L, GREEN), (GREEN, GREEN_D), (GREEN_L, GREEN), (GREEN, GREEN_D)][i]
+    c, d = (BURG, BURG_D) if player else (GREEN, GREEN_D)
     out = [R(x, y, w, h, c, OUTL, 1.5, rx=2),
            R(x + 2, y + 10, w - 4, 4, BRASS, None), R(x + 2, y + h - 16, w - 4, 4, BRASS, None),
            R(x + w * 0.25, y + h * 0.34, w * 0.5, h * 0.24, d, None, rx=2)]
@@ -499,9 +502,8 @@ def shelf_book(i, player=False, standalone=False):
 
 
 def memo_in_slot():
-    return (P([(155, 132), (181, 128), (183, 168), (154, 169)], PAPER, OUTL, 1.2)
-            + L(160, 140, 176, 138, "#b3a27e", 1.2) + L(160, 147, 176, 145, "#b3a27e", 1.2)
-            + R(159, 153, 4, 9, BURG, None) + R(165, 153, 4, 9, GREEN, None) + R(171, 153, 4, 9, GREEN, None))
+    """The memo behind slot 1: the same sheet as its page, five spines on it."""
+    return G(memo_sheet(30, 42, detail=False), "translate(153.5 127)")
 
 
 def bookcase_obj(upper="open", drawer_state="shut", books=None, memo=False, scraper=False):
@@ -589,6 +591,15 @@ def bag_lock(opened):
     else:
         out.append(R(230, 164, 20, 16, BRASS_L, OUTL, 1.5, rx=3) + C(240, 175, 3.2, BRASS_D, OUTL, 1))
     return "".join(out)
+
+
+def ceiling_shade():
+    """The shade under the ceiling in the close views that show messages: the message bar's white
+    text (at 0.6 over its black band at 0.6) reads at 4.5 : 1 only over a mid-tone, not over the
+    cream paper."""
+    return ('<defs><linearGradient id="ceilshade" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3b2a20" stop-opacity="0.36"/>'
+              '<stop offset="0.55" stop-color="#3b2a20" stop-opacity="0.27"/><stop offset="1" stop-color="#3b2a20" stop-opacity="0"/></linearGradient></defs>'
+            + R(0, 0, 480, 96, "url(#ceilshade)", None))
 
 
 def room_back(floor_y=262, wain=66):
@@ -750,6 +761,7 @@ def scene_canvas(stage=0, lock="shut"):
     out.append(L(222, 40, 170, 310, WOOD_L, 11) + L(278, 40, 330, 310, WOOD_L, 11))
     out.append(G(R(160, 206, 180, 12, WOOD_L, OUTL, 2), "rotate(6 250 128)"))
     out.append(easel_canvas(250, 128, 200, 150, 6, canvas_paint(200, 150, stage)))
+    out.append(ceiling_shade())
     return "".join(out)
 
 
@@ -907,7 +919,7 @@ def scene_boots(state="rest", key=True):
 # --- side table, clock, clock face, desk ----------------------------------------------------------
 
 def scene_side(state="shut"):
-    return room_back(262, 90) + side_table_obj(state)
+    return room_back(262, 90) + side_table_obj(state) + ceiling_shade()
 
 
 def scene_clock(**kw):
@@ -943,7 +955,7 @@ def scene_clock_up(pressed=True):
 
 
 def scene_desk(**kw):
-    return room_back(262, 90) + desk_obj(**kw)
+    return room_back(262, 90) + desk_obj(**kw) + ceiling_shade()
 
 
 def scene_desk_color(enter_pressed=True, colours=(None, None, None, None)):
@@ -993,7 +1005,8 @@ def paint_box(open_=False):
                 + R(158, 118, 256, 134, "#7e3a2a", "#552318", 2, rx=3)
                 + R(266, 170, 40, 22, BRASS, OUTL, 1.5, rx=3) + T(286, 150, "PAINTS", 16, BRASS_L))
     out = [shadow(286, 262, 140, 8, 0.3),
-           R(150, 16, 272, 100, "#7e3a2a", OUTL, 2.5, rx=4), R(160, 26, 252, 80, "#e9d8b4", "#552318", 2, rx=3),
+           # the raised lid's lining is darker than the box's, for the tubes' messages over it
+           R(150, 16, 272, 100, "#7e3a2a", OUTL, 2.5, rx=4), R(160, 26, 252, 80, "#a98458", "#552318", 2, rx=3),
            R(150, 112, 272, 148, "#6a2f22", OUTL, 2.5, rx=4), R(156, 118, 260, 136, "#e9d8b4", "#552318", 2, rx=2)]
     for (name, c), x in zip(TUBES, TUBE_X):
         out.append(tube(x, 134, 44, 118, c, name == SQUEEZED))
@@ -1314,8 +1327,10 @@ def out_door():
     crop("antique_door_tyotto.jpg", scene_door("shut", ajar=1.0), 128, 6, 226, 288)
     crop("antique_door_key_nasi.jpg", scene_door("off"), 232, 208, 126, 62)
     crop("antique_door_kannnuki.jpg", scene_door("drawn"), 232, 208, 126, 62)
-    for i in (1, 2, 3):
-        full(f"antique_door_open{i}.jpg", scene_door_open(i))
+    full("antique_door_open1.jpg", scene_door_open(1))
+    full("antique_door_open2.jpg", scene_door_open(2))
+    # the clear zooms this one to three times its size about its centre: made at that size
+    full("antique_door_open3.jpg", scene_door_open(3), zoom=3)
 
 
 
@@ -1451,26 +1466,39 @@ def small_key_place(z):
     return f"translate({z / 2 - 3 * s:.2f} {z / 2 - 4 * s:.2f}) scale({s:.4f}) rotate(-30)"
 
 
+# On the open strip the shop's places are 47 apart and the 48-unit boxes hang 3 units below the
+# screen: a drawing keeps to the top 44 units of its box. The door key's small picture also
+# shows in the tavern (places 42 apart) and in the abandoned building (35 apart, its place the
+# last before the screen's right edge), so it keeps to the narrowest of them.
+STRIP_PLACE = (2, 1, 46, 44)
+KEY_DRAWN = (7.3, 7.3, 42.2, 45.8)  # the key at -58 degrees, as drawn at 48
+KEY_STRIP_PLACE = (7.5, 1, 40.5, 44)
+
+
 def out_items():
-    # strip pictures 48 x 48 and close-ups 200 x 200 of the same drawing
-    def both(mini, big, draw):
-        item(mini, 48, draw(48))
+    # strip pictures 48 x 48 and close-ups 200 x 200 of the same drawing; `drawn` is the strip
+    # drawing's extent (x0, y0, x1, y1) before it is fitted into its place
+    def both(mini, big, draw, drawn, place=STRIP_PLACE):
+        item(mini, 48, fit_into(draw(48), drawn, place))
         item(big, 200, draw(200))
 
     both("item_mini_zennmai.png", "item_zennmai_b.png",
-         lambda z: G(winding_key_side(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 100}) rotate(-20)"))
-    both("item_mini_memo.png", "item_memo_b.png", lambda z: memo_sheet(z, z, z > 60))
-    both("item_key_mini.png", "item_key_b.png",
-         lambda z: G(ornate_key(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 160}) rotate(-30)"))
+         lambda z: G(winding_key_side(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 100}) rotate(-20)"), (4.5, 2, 35.5, 46))
+    both("item_mini_memo.png", "item_memo_b.png", lambda z: memo_sheet(z, z, z > 60), (2.5, 1.5, 45.5, 46.5))
+    item("item_key_mini.png", 48, fit_into(G(ornate_key(0, 0, 1), "translate(24 24) scale(0.3) rotate(-58)"),
+                                           KEY_DRAWN, KEY_STRIP_PLACE))
+    item("item_key_b.png", 200, G(ornate_key(0, 0, 1), "translate(100.0 100.0) scale(1.25) rotate(-30)"))
     both("item_minimini_key.png", "item_mini_key_b.png",
-         lambda z: G(plain_key(0, 0, 1, thick=z < 60), small_key_place(z)))
+         lambda z: G(plain_key(0, 0, 1, thick=z < 60), small_key_place(z)), (2.5, 10, 45.5, 38))
     both("item_mini_sukureipa.png", "item_sukureipa_b.png",
-         lambda z: G(scraper_shape(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 88}) rotate(-35)"))
+         lambda z: G(scraper_shape(0, 0, 1), f"translate({z / 2} {z / 2}) scale({z / 88}) rotate(-35)"), (4.5, 5, 46.5, 38.5))
     both("item_mini_brush.png", "item_brush_b.png",
-         lambda z: G(brush_shape(-20, -93, 40, 186), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"))
+         lambda z: G(brush_shape(-20, -93, 40, 186), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"),
+         (6, 3, 42, 45))
     both("item_mini_water_brush.png", "item_water_brush_b.png",
-         lambda z: G(brush_shape(-20, -93, 40, 186, wet=True), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"))
-    item("item_mini_book.png", 48, book_cover(48, 48))
+         lambda z: G(brush_shape(-20, -93, 40, 186, wet=True), f"translate({z / 2} {z / 2}) scale({z / (200 if z > 60 else 165)}) rotate(40)"),
+         (6, 3, 42.5, 45))
+    item("item_mini_book.png", 48, fit_into(book_cover(48, 48), (6, 2.5, 42, 46), STRIP_PLACE))
     save("item_book_b.png", 270, 180, book_cover(270, 180))
     hollow_right = writing(2, ends=(4,))
     save("item_book_open_ana_b.png", 270, 180, spread(left=hollow_page(False), right=hollow_right))

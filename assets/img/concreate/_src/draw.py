@@ -18,7 +18,7 @@ ROOT = os.path.abspath(os.path.join(HERE, "..", "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
 
 from drawkit import (C, E, G, L, P, PATH, PL, R, T, Out, Rand, bilin, clip, defs, grad, lerp,  # noqa: E402
-                     outline, qpoly, rot)
+                     outline, qpoly, rot, stage_art)
 
 OUTL = "#1c2124"        # this stage's outline: cold, nearly black
 outline(OUTL)
@@ -214,23 +214,25 @@ def steel_door(x, y, w, h, s=1.0, lever_down=False, dark=False):
                     RUST, None, opacity=0.8))
     out.append(rust_streak(x + w * 0.2, y + h * 0.55, w * 0.1, h * 0.3, 0.35))
     out.append(rust_streak(x + w * 0.78, y + h * 0.12, w * 0.06, h * 0.25, 0.3))
-    # lever handle
+    # the lever handle on its plate, the lock's keyhole in the plate under the lever: the key
+    # goes into the handle itself
     hx, hy = x + w * 0.14, y + h * 0.52
-    out.append(R(hx - 4 * s, hy - 12 * s, 8 * s, 26 * s, STEEL_L, OUTL, 1.2 * s, rx=2 * s))
+    out.append(R(hx - 5.5 * s, hy - 12 * s, 11 * s, 30 * s, STEEL_L, OUTL, 1.2 * s, rx=2.5 * s))
+    ky = hy + 11 * s
+    out.append(C(hx, ky, 3.4 * s, "#9aa6ac", OUTL, 1 * s) + C(hx, ky - 0.8 * s, 1.3 * s, IRON_D, None)
+               + P([(hx - 0.7 * s, ky - 0.8 * s), (hx + 0.7 * s, ky - 0.8 * s), (hx + 1.2 * s, ky + 2.4 * s),
+                    (hx - 1.2 * s, ky + 2.4 * s)], IRON_D, None))
     ang = 35 if lever_down else 0
     out.append(G(R(hx - 1 * s, hy - 3 * s, 22 * s, 6 * s, "#b9c3c8", OUTL, 1.2 * s, rx=3 * s)
                  + C(hx, hy, 4 * s, STEEL_L, OUTL, 1.2 * s), f"rotate({ang} {hx:.2f} {hy:.2f})"))
-    out.append(C(hx, hy + 8 * s, 1.6 * s, IRON_D, None))
-    # the lock cylinder under the handle: the door wants a key
-    out.append(C(hx, hy + 30 * s, 5 * s, STEEL_L, OUTL, 1.2 * s) + C(hx, hy + 29 * s, 1.6 * s, IRON_D, None)
-               + R(hx - 0.8 * s, hy + 29 * s, 1.6 * s, 4 * s, IRON_D, None))
     if dark:
         out.append(R(x, y, w, h, "#000", None, opacity=0.15))
     return "".join(out)
 
 
-def stepladder(x, base, s=1.0, top_y=None):
-    """An old wooden stepladder seen from the front, feet at y base, x its left foot."""
+def stepladder(x, base, s=1.0, top_y=None, lying=False):
+    """An old wooden stepladder seen from the front, feet at y base, x its left foot. The same
+    drawing is the item (upright, or lying folded in the big box) and the ladder set up."""
     h = 110 * s
     w = 46 * s
     topw = 24 * s
@@ -238,7 +240,7 @@ def stepladder(x, base, s=1.0, top_y=None):
     cx = x + w / 2
     lt, rt = (cx - topw / 2, ty), (cx + topw / 2, ty)
     lf, rf = (x, base), (x + w, base)
-    out = [shadow(cx, base + 1, w * 0.7, 4 * s, 0.35)]
+    out = [] if lying else [shadow(cx, base + 1, w * 0.7, 4 * s, 0.35)]
     # rear legs behind
     out.append(L(cx - topw / 2 + 3 * s, ty + 4 * s, x + 10 * s, base - 4 * s, WOOD_D, 5 * s))
     out.append(L(cx + topw / 2 - 3 * s, ty + 4 * s, x + w - 10 * s, base - 4 * s, WOOD_D, 5 * s))
@@ -279,6 +281,9 @@ def cylinder(cx, top, bottom, rx, ry, fill, hi, dark):
             + E(cx, top, rx, ry, hi, OUTL, 2.5))
 
 
+COMPARTMENT_KEY = (102.2, 105.8, 0.34, -30)   # the small key in weight 1's compartment
+
+
 def weight1(side="front", lid="shut", key=False):
     """Weight 1: a grey cylinder with a knob; on its back a lidded key compartment."""
     out = [shadow(100, 184, 70, 10, 0.3),
@@ -297,10 +302,11 @@ def weight1(side="front", lid="shut", key=False):
         out.append(bolt_heads([(82, 92), (122, 92), (82, 126), (122, 126)], 1.8, "#4c5358"))
         return "".join(out)
     out.append(R(72, 82, 60, 54, IRON_D, OUTL, 2.2, rx=3))
-    out.append(R(75, 85, 54, 10, "#15181a", None))
-    out.append(R(78, 124, 48, 8, "#3a4044", None, opacity=0.8))
+    out.append(R(75, 85, 54, 48, "#2c3236", None, rx=2))    # the felt lining
+    # the key's own bed in the lining: empty, it still shows what belongs there
+    out.append(key_recess(*COMPARTMENT_KEY))
     if key:
-        out.append(small_key(103, 112, 0.92, -8))
+        out.append(small_key(*COMPARTMENT_KEY))
     # the lid swung out to the left on its hinges
     out.append(P([(72, 82), (34, 70), (34, 150), (72, 136)], "#737c82", OUTL, 2.2))
     out.append(P([(66, 88), (39, 79), (39, 142), (66, 131)], "none", "#5a6166", 1.2))
@@ -341,8 +347,8 @@ def weight2(side="front", pressed=False):
         return "".join(out)
     out.append(R(70, 104, 60, 34, "#b3b9bc", OUTL, 1.5, rx=3))
     out.append(L(78, 114, 122, 114, "#8e969b", 2) + L(78, 124, 112, 124, "#8e969b", 2))
-    out.append(R(76, 64, 48, 0.1, "none", None))
-    out.append(R(56, 60, 16, 8, STEEL_D, OUTL, 1.5, rx=2))
+    # the hook seen from behind: the same hook, mirrored
+    out.append(G(hook(136, 66), "translate(200 0) scale(-1 1)"))
     return "".join(out)
 
 
@@ -378,35 +384,35 @@ def weight4(side="front"):
 WEIGHTS = {1: weight1, 2: weight2, 3: weight3, 4: weight4}
 
 
-def small_key(cx, cy, s=1.0, angle=0, color="#c7ccd0", dark="#7d868c"):
-    """The small key lying flat, bow to the left; about 50 x 18 at s = 1."""
-    b = (C(cx - 16 * s, cy, 8 * s, color, OUTL, 1.6) + C(cx - 16 * s, cy, 3.4 * s, IRON_D, None)
-         + R(cx - 9 * s, cy - 2.5 * s, 36 * s, 5 * s, color, OUTL, 1.4)
-         + P([(cx + 16 * s, cy + 2 * s), (cx + 27 * s, cy + 2 * s), (cx + 27 * s, cy + 9 * s), (cx + 23 * s, cy + 9 * s),
-              (cx + 23 * s, cy + 6 * s), (cx + 20 * s, cy + 6 * s), (cx + 20 * s, cy + 9 * s), (cx + 16 * s, cy + 9 * s)],
-             color, OUTL, 1.2)
-         + L(cx - 6 * s, cy - 0.8 * s, cx + 22 * s, cy - 0.8 * s, dark, 1))
-    return G(b, f"rotate({angle} {cx} {cy})") if angle else b
+_ANTIQUE = []
+
+
+def small_key(cx, cy, s=1.0, angle=-30):
+    """The small key: the antique shop's brass key with the clover bow (its strip picture is the
+    antique shop's), drawn by that shop's script so that the two stay one key; about 150 x 60 at
+    s = 1, centred on (cx, cy) as it lies turned by `angle`."""
+    if not _ANTIQUE:
+        _ANTIQUE.append(stage_art("antique"))
+    return G(_ANTIQUE[0].ornate_key(0, 0, 1), f"translate({cx:.2f} {cy:.2f}) scale({s:.4f}) rotate({angle})")
+
+
+def key_recess(cx, cy, s=1.0, angle=-30):
+    """The small key's bed in weight 1's compartment: the key's outline sunk into the felt."""
+    f = defs('<filter id="keybed" x="-10%" y="-10%" width="120%" height="120%">'
+             '<feMorphology in="SourceAlpha" operator="dilate" radius="1.2" result="lip"/>'
+             '<feFlood flood-color="#4a5156"/><feComposite in2="lip" operator="in" result="rim"/>'
+             '<feFlood flood-color="#0c0e0f"/><feComposite in2="SourceAlpha" operator="in" result="hole"/>'
+             '<feMerge><feMergeNode in="rim"/><feMergeNode in="hole"/></feMerge></filter>')
+    return f + G(small_key(cx, cy, s, angle), filter="url(#keybed)")
 
 
 # --- the other items -------------------------------------------------------------------------
 
-def ladder_folded(x0, y0, x1, y1, width):
-    """The stepladder folded shut, lying from (x0, y0) to (x1, y1): two rails with the steps."""
-    ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
-    ln = math.hypot(x1 - x0, y1 - y0)
-    w = width
-    body = [R(0, -w / 2 - 3, ln, 6, WOOD_D, OUTL, 1.4, rx=2),       # the rear legs, behind
-            R(0, w / 2 - 5, ln * 0.96, 6, WOOD_D, OUTL, 1.4, rx=2)]
-    n = 6
-    for k in range(n):
-        sx = ln * (0.1 + 0.8 * k / (n - 1))
-        body.append(R(sx - 3.5, -w / 2 + 2, 7, w - 4, WOOD_L, OUTL, 1.3))
-    body.append(R(0, -w / 2, ln, 7, WOOD, OUTL, 1.8, rx=2))
-    body.append(R(0, w / 2 - 7, ln, 7, WOOD, OUTL, 1.8, rx=2))
-    body.append(R(ln - 10, -w / 2 - 2, 12, w + 4, WOOD_L, OUTL, 1.6, rx=2))   # the top cap
-    body.append(C(ln * 0.5, -w / 2 + 3.5, 1.5, IRON_D, None) + C(ln * 0.5, w / 2 - 3.5, 1.5, IRON_D, None))
-    return G("".join(body), f"translate({x0:.2f} {y0:.2f}) rotate({ang:.2f})")
+def ladder_lying(cx, cy, s, angle=0):
+    """The stepladder folded, lying on its back with its top to the right, centred on (cx, cy),
+    seen from above at a slant (its width foreshortened)."""
+    body = G(stepladder(0, 0, s, lying=True), f"translate({-23 * s:.2f} {55 * s:.2f})")
+    return G(body, f"translate({cx:.2f} {cy:.2f}) rotate({angle}) scale(1 0.5) rotate(90)")
 
 
 def telescope(x0, y0, x1, y1, extended, s=1.0, back=False):
@@ -426,9 +432,9 @@ def telescope(x0, y0, x1, y1, extended, s=1.0, back=False):
     out.append(R(ln - 2, -14 * s, 6 * s, 28 * s, BRASS, OUTL, 1.6, rx=2))      # the objective's ring
     out.append(R(-5 * s, -5 * s, 7 * s, 10 * s, BRASS_D, OUTL, 1.4, rx=1.5))   # the eyepiece
     if back:
-        # the other side: a brass maker's plate and the focus knob
-        out.append(R(ln * 0.66, -6 * s, ln * 0.2, 12 * s, BRASS, OUTL, 1.2, rx=2))
-        out.append(C(ln * 0.5, 12 * s + 3, 5 * s, BRASS_D, OUTL, 1.2))
+        # the other side: plain tubes, only a few scratches (nothing on it works)
+        for a, b in ((0.62, 0.7), (0.8, 0.86), (0.36, 0.41)):
+            out.append(L(a * ln, -3 * s, b * ln, -5 * s, "#7b858b", 0.9, opacity=0.7))
     return G("".join(out), f"translate({x0:.2f} {y0:.2f}) rotate({ang:.2f})")
 
 
@@ -550,9 +556,13 @@ def memo_slip(state, paper=PAPER):
             out.append(R(x + 3, y + 3, w - 6, h - 6, "none", PAPER_D, 1.2))
     if state == "open":
         out.append(scissors(44, 76, 0.42, -10, 30))
-    # faint fold lines: it was folded in four
-    out.append(L(MEMO_W / 2, 2, MEMO_W / 2, MEMO_H - 2, PAPER_D, 1, opacity=0.8))
-    out.append(L(2, MEMO_H / 2, MEMO_W - 2, MEMO_H / 2, PAPER_D, 1, opacity=0.6))
+    # faint fold lines: it was folded in four; cut, they stop at the windows
+    folds = (L(MEMO_W / 2, 2, MEMO_W / 2, MEMO_H - 2, PAPER_D, 1, opacity=0.8)
+             + L(2, MEMO_H / 2, MEMO_W - 2, MEMO_H / 2, PAPER_D, 1, opacity=0.6))
+    if state == "cut":
+        folds = (defs(clip("slip", PATH(outline + holes, "#000", None, clip_rule="evenodd")))
+                 + G(folds, clip_path="url(#slip)"))
+    out.append(folds)
     return "".join(out)
 
 
@@ -659,13 +669,25 @@ def hub_string(state):
     return "".join(out)
 
 
+def safe_keypad(x, y, w, h, cols=4):
+    """The bank's keypad as it shows from afar: the display strip over four rows of keys (eight
+    a row as close up, where there is room for them)."""
+    out = [R(x, y, w, h, IRON, OUTL, 0.8, rx=1), R(x + w * 0.12, y + h * 0.1, w * 0.76, h * 0.18, "#7f9b8a", None, opacity=0.5)]
+    pitch = 0.8 / cols
+    for r_ in range(4):
+        for c_ in range(cols):
+            out.append(R(x + w * (0.12 + c_ * pitch), y + h * (0.38 + r_ * 0.15), w * pitch * 0.7, h * 0.1, CON_LL, None))
+    return "".join(out)
+
+
 def hub_bank():
-    """The safe on the right wall, near the corner."""
+    """The safe on the right wall, near the corner: the bank's keypad in the middle of its door,
+    the handle at its left edge."""
     out = [shadow(362, 258, 34, 5, 0.35),
            P([(336, 186), (384, 180), (384, 262), (336, 256)], "#56646b", OUTL, 1.5),
            P([(384, 180), (392, 183), (392, 262), (384, 262)], STEEL_D, OUTL, 1.2),
            P([(340, 191), (380, 186), (380, 256), (340, 252)], "none", STEEL_D, 1.2),
-           C(360, 218, 6, STEEL_L, OUTL, 1), R(342, 210, 4, 14, STEEL_L, OUTL, 0.8)]
+           safe_keypad(353, 208, 15, 15), R(342, 210, 4, 14, STEEL_L, OUTL, 0.8)]
     return "".join(out)
 
 
@@ -676,7 +698,11 @@ def hub_big_box(lock):
            P([(392, 166), (470, 156), (480, 158), (480, 240), (392, 246)], WOOD, OUTL, 1.5),
            P([(392, 246), (480, 240), (480, 306), (392, 300)], WOOD_D, OUTL, 1.5),
            L(392, 208, 480, 202, WOOD_D, 1.2), L(436, 244, 436, 302, OUTL, 1.2),
-           C(414, 272, 2.5, IRON_L, OUTL, 1), C(458, 270, 2.5, IRON_L, OUTL, 1),
+           # the lower part's two drawers, their pulls, the left one's keyhole
+           P([(396, 250), (432, 247.5), (432, 297), (396, 296)], WOOD, OUTL, 1),
+           P([(440, 247), (476, 244.5), (476, 299.5), (440, 298)], WOOD, OUTL, 1),
+           R(407, 268.5, 14, 3.5, IRON_L, OUTL, 0.8, rx=1.5), R(451, 266.5, 14, 3.5, IRON_L, OUTL, 0.8, rx=1.5),
+           C(414, 279, 1.6, BRASS, OUTL, 0.6),
            R(428, 186, 12, 20, STEEL_D, OUTL, 1.2)]
     if lock:
         out.append(R(429.3, 207, 10.5, 14, "#2f3539", OUTL, 1.2, rx=1.5))
@@ -689,7 +715,7 @@ def scene_main(open_=False, ladder=False, string=None, lock=True):
     out = [hub_room()]
     x0, y0, x1, y1 = HUB_BACK
     out.append(steel_door(205, 122, 80, 136, 0.9))
-    out.append(exit_sign(245, 104, 0.8))
+    out.append(exit_sign(309, 142, 0.65))   # beside the door's top, as close up
     out.append(hub_high_door(open_))
     if open_:
         out.append(day_beam([(128, 112), (160, 104), (300, 300), (216, 308)], 0.16))
@@ -760,7 +786,8 @@ def out_door():
     crop("door_hiku.jpg", scene_door(lever_down=True), 148, 166, 47.5, 61.5, on=["door.jpg"])
     full("door_open1.jpg", scene_door_open(1))
     full("door_open2.jpg", scene_door_open(2))
-    full("door_open3.jpg", outside_view(0, 0, 480, 320) + R(0, 0, 480, 320, DAY_L, None, opacity=0.25))
+    # the clear zooms this one to three times its size about its centre: made at that size
+    full("door_open3.jpg", outside_view(0, 0, 480, 320) + R(0, 0, 480, 320, DAY_L, None, opacity=0.25), zoom=3)
 
 
 # === the right wall: right, right_himo ===
@@ -796,10 +823,7 @@ def small_safe(x, y, w, h, keypad=True):
     out.append(R(x + 14, y + h * 0.3, 8, h * 0.26, STEEL_L, OUTL, 1.2, rx=2))
     if keypad:
         kx, ky = x + w * 0.5, y + h * 0.46
-        out.append(R(kx - 18, ky - 16, 36, 34, IRON, OUTL, 1.2, rx=2))
-        for r_ in range(4):
-            for c_ in range(4):
-                out.append(R(kx - 15 + c_ * 8, ky - 13 + r_ * 8, 6, 6, CON_LL, None))
+        out.append(safe_keypad(kx - 18, ky - 17, 36, 36, cols=8))
     out.append(rust_streak(x + w * 0.7, y + h * 0.1, 8, h * 0.4, 0.3))
     return "".join(out)
 
@@ -818,7 +842,9 @@ def big_box_front(x, y, w, h_chest, h_lower, lock=True, lock_rect=None, tilt=0.0
     out.append(R(x + 4, yl, w - 8, h_lower, WOOD_D, OUTL, 2))
     out.append(R(x + 10, yl + 8, w / 2 - 16, h_lower - 16, WOOD, OUTL, 1.5))
     out.append(R(x + w / 2 + 6, yl + 8, w / 2 - 16, h_lower - 16, WOOD, OUTL, 1.5))
-    out.append(C(x + w / 4, yl + h_lower / 2, 3, IRON_L, OUTL, 1) + C(x + 3 * w / 4, yl + h_lower / 2, 3, IRON_L, OUTL, 1))
+    for px_ in (x + w / 4, x + 3 * w / 4):
+        out.append(R(px_ - 9, yl + h_lower / 2 - 2.5, 18, 5, IRON_L, OUTL, 1, rx=2))
+    out.append(C(x + w / 4, yl + h_lower / 2 + 9, 2, BRASS, OUTL, 0.8))     # the left drawer's keyhole
     # the hasp from the lid, and the number lock on it
     hx = x + w / 2
     out.append(R(hx - 6, y + lid_h - 4, 12, 20, STEEL_D, OUTL, 1.2))
@@ -862,9 +888,9 @@ def scene_himo(string="free", weight=None, scissors_on=False):
     """The string close up. string: 'free', 'pulled' or 'cut'; weight: None, 'lifted', 'hanging'."""
     out = [concrete(0, 0, 480, 320, 41, CON_L, panel=(150, 100))]
     out.append(stain(330, 30, 40, 150) + rust_streak(150, 60, 10, 90, 0.3) + crack([(360, 200), (380, 220), (372, 250)]))
+    # a bare drain pipe down the wall, held by two clamps (nothing on it to work)
     out.append(R(420, 0, 12, 320, "#6f777c", OUTL, 1.5) + R(412, 150, 28, 8, STEEL_D, OUTL, 1.2)
-               + R(376, 176, 44, 56, "#8b9398", OUTL, 1.8, rx=3) + R(390, 192, 16, 24, "#5a6166", OUTL, 1.2, rx=2)
-               + L(398, 196, 398, 206, "#d9dcdd", 3) + rust_streak(398, 232, 8, 50, 0.35))
+               + R(412, 262, 28, 8, STEEL_D, OUTL, 1.2) + rust_streak(426, 158, 8, 60, 0.35))
     out.append(crack([(60, 230), (80, 250), (70, 282), (90, 318)]) + stain(90, 120, 30, 100))
     px, py = HIMO_PULLEY
     out.append(R(px - 22, 0, 44, 10, STEEL_D, OUTL, 1.5) + R(px - 4, 8, 8, 10, STEEL_D, OUTL, 1.2))
@@ -1041,21 +1067,70 @@ def patch_grid(x, y, s=1.0, faint=1.0):
         for col in range(GRID_COLS):
             cx_, cy_, cw, ch = memo_cell(col, row)
             rnd = Rand(77 + row * 31 + col * 7)
-            out.append(T(cx_ + cw / 2 + rnd.uniform(-1.5, 1.5), cy_ + ch * 0.72, patch_grid_symbol(row, col), 19,
+            # the code's three stand square in their cells, whole inside the memo's windows
+            code = any((r_, c_) == (row, col) for r_, c_, _ in WINDOWS)
+            dx, turn = (0, 0) if code else (rnd.uniform(-1.5, 1.5), rnd.uniform(-6, 6))
+            out.append(T(cx_ + cw / 2 + dx, cy_ + ch * 0.72, patch_grid_symbol(row, col), 17 if code else 19,
                          "#6d6a62", weight="bold", opacity=0.75 * faint,
-                         transform=f"rotate({rnd.uniform(-6, 6):.1f} {cx_ + cw / 2:.1f} {cy_ + ch / 2:.1f})"))
+                         transform=f"rotate({turn:.1f} {cx_ + cw / 2:.1f} {cy_ + ch / 2:.1f})"))
     return G("".join(out), f"translate({x:.2f} {y:.2f}) scale({s:.4f})")
 
 
-def circle_mark(cx, cy, d, place_no, s=1.0, dots_dx=None):
-    """A painted red circle d across with its row of four dots (place_no filled) beside it."""
-    out = [C(cx, cy, d / 2, "none", RED, 3.2 * s, opacity=0.9),
-           C(cx, cy, d / 2, "none", "#ffffff", 0.8 * s, opacity=0.15)]
-    dx = dots_dx if dots_dx is not None else d / 2 + 14 * s
-    for k in range(4):
-        fill = RED if k + 1 == place_no else "none"
-        out.append(C(cx + dx + k * 9 * s, cy, 3 * s, fill, RED, 1.4 * s, opacity=0.9))
+def circle_mark(cx, cy, d, place_no, k=1.0):
+    """A painted red circle d across, measured along the middle of its thin line, with a short
+    tick across each end of its level diameter, where a rule is laid; under it its row of four
+    dots, place_no filled, as the circle lock's sockets carry them. k sizes the line, the ticks
+    and the dots (1 in the close-ups, where they must read at a glance), not the circle."""
+    red = dict(opacity=0.95)
+    out = [C(cx, cy, d / 2, "none", RED, 2.4 * k, **red)]
+    for x in (cx - d / 2, cx + d / 2):
+        out.append(L(x, cy - 7 * k, x, cy + 7 * k, RED, 1.8 * k, **red))
+    r, gap = 5.5 * k, 17 * k
+    dy = cy + d / 2 + 12 * k + r
+    for j in range(4):
+        fill = RED if j + 1 == place_no else "none"
+        out.append(C(cx + (j - 1.5) * gap, dy, r, fill, RED, 2 * k, **red))
     return "".join(out)
+
+
+def whitewash(seed):
+    """The white patch: whitewash brushed straight onto the concrete of the niche's back wall,
+    ragged at its edge, thin where the wall shows through, running down in drips; in the
+    close-up's units (the patch round (240, 160))."""
+    rnd = Rand(seed)
+    pts = []
+    n = 72
+    for j in range(n):
+        a = 2 * math.pi * j / n
+        wob = 0.93 + 0.05 * math.sin(a * 5 + 1.3) + rnd.uniform(-0.025, 0.025)
+        pts.append((240 + 190 * math.cos(a) * wob, 166 + 126 * math.sin(a) * wob))
+    out = [P(pts, WHITE, None, opacity=0.94)]
+    inside = []
+    # brush strokes across it, and thin places where the grey comes through
+    for j in range(7):
+        y = 64 + j * 31 + rnd.uniform(-6, 6)
+        inside.append(PATH(f"M{60 + rnd.uniform(-20, 20):.1f},{y:.1f} q170,{rnd.uniform(-8, 8):.1f} 360,{rnd.uniform(-6, 6):.1f}",
+                           "none", "#d6d3ca", rnd.uniform(3, 7), opacity=0.5))
+    for cx, cy, rx, ry in ((84, 150, 24, 40), (400, 214, 22, 30), (330, 52, 30, 12)):
+        inside.append(E(cx, cy, rx, ry, CON_L, None, opacity=0.3))
+    out.append(defs(clip("wash", P(pts, "#000", None))) + G("".join(inside), clip_path="url(#wash)"))
+    # drips from its lower edge
+    for x in (120, 178, 266, 318, 365):
+        y0 = 166 + 126 * math.sqrt(max(0.0, 1 - ((x - 240) / 190) ** 2)) * 0.92 - 4
+        ln = rnd.uniform(10, 26)
+        out.append(PATH(f"M{x - 2.5:.1f},{y0:.1f} L{x + 2.5:.1f},{y0:.1f} L{x + 1:.1f},{y0 + ln:.1f} "
+                        f"Q{x},{y0 + ln + 3:.1f} {x - 1:.1f},{y0 + ln:.1f} Z", WHITE, None, opacity=0.85))
+    return "".join(out)
+
+
+PATCH_CIRCLE = (214, 228)     # place 1's circle on the white patch, 4 graduations (40) across
+
+
+def white_patch_art():
+    """Everything painted on the back wall: the whitewash, the grid in the memo's frame and
+    place 1's circle, in the close-up's units."""
+    return (whitewash(5) + stain(300, 40, 40, 120, op=0.06) + patch_grid(*PATCH_FRAME, 1.0)
+            + circle_mark(*PATCH_CIRCLE, 40, 1, 1.0))
 
 
 def scene_ue(state="closed", ruler_on=False, scissors_on=False, nudged=False):
@@ -1080,10 +1155,10 @@ def scene_ue(state="closed", ruler_on=False, scissors_on=False, nudged=False):
     out.append(P([(114, 34), (160, 150), (160, 268), (114, 300)], "#394145", None))
     out.append(P([(366, 34), (320, 150), (320, 268), (366, 300)], "#30373b", None))
     out.append(R(160, 150, 160, 118, "#3e464a", None))
+    # the white patch through the doorway: the close-up's painting, smaller
     px_, py_, pw_, ph_ = PATCH
-    out.append(R(px_ - 8, py_ - 10, pw_ + 16, ph_ + 14, WHITE, None, opacity=0.92))
-    out.append(patch_grid(px_ + 1, py_ + 6, pw_ / MEMO_W * 0.98, 0.8))
-    out.append(circle_mark(px_ + 40, py_ + ph_ - 14, 14 * pw_ / MEMO_W * 1.0, 1, 0.35))
+    k = (pw_ + 16) / 380
+    out.append(G(white_patch_art(), f"translate({px_ + pw_ / 2 - 240 * k:.2f} {py_ + ph_ / 2 - 166 * k:.2f}) scale({k:.4f})"))
     out.append(P([(114, 300), (366, 300), (366, 330), (114, 330)], "#4d5559", OUTL, 1.5))   # the sill
     out.append(P([(160, 268), (320, 268), (366, 300), (114, 300)], "#59626a", None))
     if scissors_on:
@@ -1119,16 +1194,8 @@ def scene_angou():
            P([(0, 0), (480, 0), (440, 24), (40, 24)], "#262c2f", None),
            P([(0, 320), (480, 320), (440, 300), (40, 300)], "#4d5559", None)]
     out.append(concrete(40, 24, 400, 276, 81, "#858c90", panel=(200, 138)))
-    rnd = Rand(5)
-    pts = []
-    for k in range(24):   # a rough whitewashed patch
-        a = 2 * math.pi * k / 24
-        pts.append((240 + 188 * math.cos(a) * rnd.uniform(0.96, 1.0), 160 + 128 * math.sin(a) * rnd.uniform(0.95, 1.0)))
-    out.append(P(pts, WHITE, None))
-    out.append(P(pts, "#ffffff", None, opacity=0.25, transform="translate(-4 -4) scale(1.0)"))
-    out.append(stain(300, 40, 40, 120, op=0.08) + stain(120, 60, 30, 90, op=0.07))
-    out.append(patch_grid(*PATCH_FRAME, 1.0))
-    out.append(circle_mark(214, 244, 40, 1, 1.0))
+    out.append(white_patch_art())
+    out.append(stain(120, 60, 30, 90, op=0.07))
     return "".join(out)
 
 
@@ -1174,7 +1241,8 @@ def bank_big_box_beside():
             + L(356, 84, 480, 84, WOOD_D, 1.2) + L(356, 122, 480, 122, WOOD_D, 1.2)
             + R(362, 20, 10, 138, IRON, OUTL, 1.2)
             + R(358, 160, 140, 130, WOOD_D, OUTL, 2) + R(366, 170, 130, 108, WOOD, OUTL, 1.5)
-            + C(420, 222, 4, IRON_L, OUTL, 1) + shadow(420, 292, 70, 5, 0.35))
+            + R(404, 219, 32, 7, IRON_L, OUTL, 1.2, rx=3) + C(420, 236, 3, BRASS, OUTL, 1)   # the left drawer
+            + shadow(420, 292, 70, 5, 0.35))
 
 
 def bank_keypad(x, y):
@@ -1270,7 +1338,7 @@ def bank_open_door():
            P([(356, 66), (458, 46), (458, 296), (356, 266)], "none", STEEL_D, 1.5),
            P([(344, 52), (352, 50), (352, 282), (344, 280)], STEEL_D, None)]
     out.append(bolt_heads([(364, 70), (452, 52), (364, 262), (452, 290)], 2.2))
-    out.append(G(circle_mark(0, 0, 30, 3, 0.8, dots_dx=24), "matrix(0.78 -0.16 0 1 363 262)"))
+    out.append(G(circle_mark(0, 0, 28, 3, 0.5), "matrix(0.78 -0.16 0 1 366 254)"))
     return "".join(out)
 
 
@@ -1520,7 +1588,7 @@ def scene_maru():
         out.append(C(cx, cy, 33, "#2b3439", OUTL, 2) + C(cx, cy, 29, "#39454c", None) + C(cx, cy, 27, "#e8e6de", None, opacity=0.9))
         out.append(C(cx, cy, 27, "none", "#b9b4a6", 1.2, stroke_dasharray="3 3"))
         for j in range(4):
-            out.append(C(cx - 13.5 + j * 9, cy + 48, 3, RED if j == k else "none", RED, 1.4))
+            out.append(C(cx + (j - 1.5) * 13, cy + 48, 4.5, RED if j == k else "none", RED, 1.8))
     out.append(R(200, 250, 80, 16, STEEL_L, OUTL, 1.5, rx=3))
     return "".join(out)
 
@@ -1537,7 +1605,7 @@ def out_maru():
 # close-up draws its view at its own scale, as the rulers laid on it are.
 def painted_circle_view(surface, scale, grads, place_no):
     d = grads * 10 * scale
-    return surface + circle_mark(240, 150, d, place_no, scale)
+    return surface + circle_mark(240, 150, d, place_no)
 
 
 def closeup_bank():
@@ -1570,7 +1638,10 @@ def closeup_drain():
 # === the drain: left_haisuikou, left_haisuikou_omori3_up ===
 
 DRAIN_COVER = (156, 0, 130, 310, 22)       # the grating in place: rect and clockwise turn
-DRAIN_ASIDE = (330, 30, 140, 310, 37)      # the grating moved aside
+DRAIN_ASIDE = (330, 30, 140, 310, 37)      # where the grating lies moved aside
+# the grating itself there: its size in place, pushed to the far side of that rectangle, off the
+# painted circle
+GRATING_ASIDE = (339, 33, 130, 310, 37)
 
 
 def turned_rect(x, y, w, h, deg, inset=0.0):
@@ -1608,7 +1679,8 @@ def grating(x, y, w, h, deg):
 
 
 def drain_circle():
-    return circle_mark(368, 120, 44, 4, 0.7)
+    # beside the channel, clear of the grating wherever it lies
+    return circle_mark(350, 100, 26, 4, 0.4)
 
 
 def scene_drain(aside=False, weight=True):
@@ -1617,7 +1689,7 @@ def scene_drain(aside=False, weight=True):
         out.append(place(weight3(), 232, 219 if not aside else 217, 0.45))
     if aside:
         out.append(shadow(400, 190, 90, 30, 0.25))
-        out.append(grating(*DRAIN_ASIDE[:4], DRAIN_ASIDE[4]))
+        out.append(grating(*GRATING_ASIDE[:4], GRATING_ASIDE[4]))
     else:
         out.append(grating(*DRAIN_COVER[:4], DRAIN_COVER[4]))
     return "".join(out)
@@ -1774,6 +1846,7 @@ def bigbox_body(lid="shut", lock=True, ladder=False):
     out.append(R(30, 250, 380, 80, WOOD_D, OUTL, 2))
     out.append(R(44, 262, 170, 70, WOOD, OUTL, 1.5) + R(226, 262, 170, 70, WOOD, OUTL, 1.5))
     out.append(R(112, 284, 32, 8, IRON_L, OUTL, 1.2, rx=3) + R(294, 284, 32, 8, IRON_L, OUTL, 1.2, rx=3))
+    out.append(keyhole(128, 306, 0.9))      # the left drawer's lock, as in the lower part's view
     # the body
     out.append(R(30, 200, 380, 50, WOOD, OUTL, 2.2) + L(30, 226, 410, 226, WOOD_D, 1.5))
     for x in (40, 390):
@@ -1809,7 +1882,7 @@ def bigbox_inside(ladder):
            R(44, 58, 352, 66, "#54402c", None)]
     for y in (80, 102):
         out.append(L(44, y, 396, y, "#3b2c1f", 1.2))
-    out.append(G(circle_mark(0, 0, 40, 2, 0.5, dots_dx=30), "translate(148 92)"))
+    out.append(circle_mark(148, 84, 36, 2, 0.6))
     # the box's floor running back to its back wall
     out.append(P([(30, 200), (410, 200), (396, 124), (44, 124)], "#46352a", OUTL, 1.5))
     out.append(P([(30, 200), (44, 124), (44, 58), (30, 50)], "#2d2218", None))
@@ -1821,7 +1894,7 @@ def bigbox_inside(ladder):
     out.append(R(30, 196, 380, 6, WOOD_L, OUTL, 1.5))       # the body's rim
     if ladder:
         out.append(shadow(236, 186, 150, 6, 0.45))
-        out.append(ladder_folded(84, 160, 384, 146, 56))
+        out.append(ladder_lying(234, 153, 2.6, -3))
     return "".join(out)
 
 
@@ -1900,17 +1973,48 @@ def item(rel, size, body):
     save(rel, size, size, body)
 
 
-def boxed(body, z):
-    """A 200-box drawing shown in a z x z picture, with a dark edge and a pale rim round it so
-    that it reads small on the dark item strip."""
+# Strip pictures are 48 x 48 boxes laid at this stage's pitch of 35 units. Each drawing keeps to
+# MINI_AREA of its box with its dark edge and pale rim: inside its own place, clear of its
+# neighbours, and above the screen's bottom edge, which the box overhangs by 3 units.
+MINI_AREA = (9.5, 3.5, 38.5, 42.5)
+MINI_RIM = 1.5
+# item: (its turn about the 200-box's centre on the strip, the box the turned drawing covers, in
+# 200-box units; measured from the drawings as rendered). Long things stand along the area's
+# diagonal, at 55 degrees.
+MINIS = {
+    "omori1": (0, (30, 42.5, 170, 194)),
+    "omori2": (0, (20, 18.5, 180, 194)),
+    "omori3": (0, (46, 66, 154, 193)),
+    "omori4": (0, (34, 53, 166, 193)),
+    "hasigo": (0, (54, 19.5, 146, 191)),
+    "bouennkyou": (-13.6, (49, 29, 163.5, 173)),
+    "bouennkyou_nobasu": (-14.8, (33, 2, 181, 196)),
+    "memo": (0, (41.5, 65.5, 163.5, 158)),
+    "hasami": (-20, (67, 19.5, 176.5, 155)),
+    "himo": (0, (17.5, 45.5, 187, 192.5)),
+    "monosasi": (-23.2, (44.5, 29, 170, 183)),
+    "monosasi_nobasu": (-14.6, (28, 4, 176, 203)),
+    "last_key": (-25, (26.5, 39, 177.5, 187)),
+    "memo_open": (-55, (29, 11.5, 187.5, 200)),
+    "memo_cut": (-55, (29, 11.5, 187.5, 200)),
+}
+
+
+def mini(name, body):
+    """The item's 200-box drawing as its strip picture (48 x 48), fitted into MINI_AREA, with a
+    dark edge and a pale rim round it so that it reads small on the dark strip."""
+    turn, (x0, y0, x1, y1) = MINIS[name]
+    ax0, ay0, ax1, ay1 = MINI_AREA
+    k = min((ax1 - ax0) / (x1 - x0), (ay1 - ay0) / (y1 - y0))
+    tx, ty = (ax0 + ax1) / 2 - (x0 + x1) / 2 * k, (ay0 + ay1) / 2 - (y0 + y1) / 2 * k
     rim = defs('<filter id="rim" x="-10%" y="-10%" width="120%" height="120%">'
-               '<feMorphology in="SourceAlpha" operator="dilate" radius="1.7" result="wide"/>'
+               f'<feMorphology in="SourceAlpha" operator="dilate" radius="{MINI_RIM}" result="wide"/>'
                '<feMorphology in="SourceAlpha" operator="dilate" radius="0.8" result="fat"/>'
                '<feFlood flood-color="#e9e4d4" flood-opacity="0.8"/><feComposite in2="wide" operator="in" result="halo"/>'
                f'<feFlood flood-color="{OUTL}"/><feComposite in2="fat" operator="in" result="edge"/>'
                '<feMerge><feMergeNode in="halo"/><feMergeNode in="edge"/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
-    m = 3.2   # the rim's width and a pixel more: the strip cuts whatever reaches the edge
-    return rim + G(G(body, f"translate({m} {m}) scale({(z - 2 * m) / 200:.4f})"), filter="url(#rim)")
+    turned = G(body, f"rotate({turn} 100 100)") if turn else body
+    return rim + G(G(turned, f"translate({tx:.3f} {ty:.3f}) scale({k:.4f})"), filter="url(#rim)")
 
 
 def memo_in_box(state):
@@ -1918,19 +2022,12 @@ def memo_in_box(state):
     return G(memo_slip(state), f"translate({100 - MEMO_W * s / 2:.2f} {110 - MEMO_H * s / 2:.2f}) scale({s:.4f})")
 
 
-def memo_in_mini(state):
-    """The slip across the strip picture's diagonal, so that its windows still show."""
-    s = 44 / MEMO_W
-    body = G(memo_slip(state), f"translate({-MEMO_W / 2} {-MEMO_H / 2})")
-    return boxed(G(body, f"translate(100 100) rotate(-38) scale({s * 200 / 48:.4f})"), 48)
-
-
 ITEM_DRAWINGS = {  # slot name: 200-box drawing
     "omori1": lambda: weight1(),
     "omori2": lambda: weight2(),
     "omori3": lambda: weight3(),
     "omori4": lambda: weight4(),
-    "hasigo": lambda: ladder_folded(36, 168, 168, 30, 44),
+    "hasigo": lambda: stepladder(100 - 23 * 1.42, 184, 1.42),
     "bouennkyou": lambda: telescope(48, 150, 150, 60, False, 1.7),
     "bouennkyou_nobasu": lambda: telescope(24, 168, 178, 38, True, 1.5),
     "memo": lambda: memo_folded(100, 110, 1.5, -8),
@@ -1939,7 +2036,7 @@ ITEM_DRAWINGS = {  # slot name: 200-box drawing
     "monosasi": lambda: ruler(30, 150, 172, 62, 26),
     "monosasi_nobasu": lambda: ruler(14, 178, 188, 30, 20, extended=True, numbers=False),
     "last_key": lambda: exit_key(110, 112, 1.45, -30),
-    "key": lambda: small_key(106, 106, 2.6, -30),
+    "key": lambda: small_key(100, 100, 1.25, -30),   # as the antique shop draws it
 }
 
 
@@ -1948,11 +2045,10 @@ def out_items():
         big = "item_key_b.png" if name == "key" else f"item_{name}.png"
         item(big, 200, draw())
         if name != "key":   # the small key's strip picture is the antique shop's
-            item(f"item_mini_{name}.png", 48, boxed(draw(), 48))
-    item("item_memo_open.png", 200, memo_in_box("open"))
-    item("item_memo_cut.png", 200, memo_in_box("cut"))
-    item("item_mini_memo_open.png", 48, memo_in_mini("open"))
-    item("item_mini_memo_cut.png", 48, memo_in_mini("cut"))
+            item(f"item_mini_{name}.png", 48, mini(name, draw()))
+    for state in ("open", "cut"):
+        item(f"item_memo_{state}.png", 200, memo_in_box(state))
+        item(f"item_mini_memo_{state}.png", 48, mini(f"memo_{state}", memo_in_box(state)))
     item("item_omori1_ura.png", 200, weight1("back"))
     item("item_omori1_ura_open.png", 200, weight1("back", "open"))
     crop("item_omori1_ura_open_key.jpg", place(weight1("back", "open", key=True), 240, 225, 1.0),

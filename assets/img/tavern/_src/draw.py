@@ -17,7 +17,7 @@ OUT_DIR = os.path.dirname(HERE)  # assets/img/tavern
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(OUT_DIR)))
 sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
 
-from drawkit import A, C, E, G, L, Out, P, PATH, R, T, defs, grad, outline  # noqa: E402
+from drawkit import A, C, E, G, L, Out, P, PATH, R, T, defs, fit_into, grad, outline, stage_art  # noqa: E402
 
 out = Out(OUT_DIR)
 shell = Out(os.path.dirname(OUT_DIR))  # assets/img
@@ -175,23 +175,31 @@ def chip(cx, cy, s, colour, edge=True):
     return "".join(out)
 
 
+# how far each chip of a stack lies off the stack's axis, in chip radii: a loose pile, so that
+# every chip shows its own rim and the top face reads as the top chip, not as one more
+STACK_SHIFT = (0.0, 0.1, -0.07, 0.12, -0.05)
+
+
 def chip_stack(cx, base, s, colour, n):
-    """n chips piled up, bottom at base; each chip shows its own edge band."""
+    """n chips piled up loosely, bottom at base; each chip is a whole disc (edge band and face)."""
     face, side = CHIP[colour]
-    th = s * 0.3
-    out = [shadow(cx + 2, base + s * 0.3, s * 1.1, s * 0.4, 0.35)]
+    th = s * 0.34
+    out = [shadow(cx + 2, base + s * 0.3, s * 1.15, s * 0.42, 0.35)]
     for k in range(n):
+        x = cx + STACK_SHIFT[k % len(STACK_SHIFT)] * s
         cy = base - k * th
-        out.append(E(cx, cy + s * 0.0, s, s * 0.38, side, OUTL, 1.5))
-        out.append(R(cx - s, cy - th, 2 * s, th, side, None))
-        for j in range(5):  # the white marks round the edge
-            mx = cx - s * 0.8 + j * s * 0.4
-            out.append(R(mx - s * 0.06, cy - th + 1, s * 0.12, th - 2, "#ffffff", None, opacity=0.75))
-        out.append(L(cx - s, cy - th, cx - s, cy, OUTL, 1))
-        out.append(L(cx + s, cy - th, cx + s, cy, OUTL, 1))
-        out.append(E(cx, cy - th, s, s * 0.38, face, OUTL, 1))
+        out.append(E(x, cy, s, s * 0.38, side, OUTL, 1.5))
+        out.append(R(x - s, cy - th, 2 * s, th, side, None))
+        for j in range(5):  # the white marks round the edge, on the band below the face
+            u = -0.8 + j * 0.4
+            e = s * 0.38 * math.sqrt(1 - u * u)
+            out.append(R(x + u * s - s * 0.06, cy - th + e + th * 0.15, s * 0.12, th * 0.7, "#ffffff", None, opacity=0.8))
+        out.append(L(x - s, cy - th, x - s, cy, OUTL, 1.5))
+        out.append(L(x + s, cy - th, x + s, cy, OUTL, 1.5))
+        out.append(E(x, cy - th, s, s * 0.38, face, OUTL, 1.5))
     top = base - n * th
-    out.append(E(cx, top, s * 0.55, s * 0.2, "none", "#ffffff", 0.8, stroke_opacity=0.6))
+    x = cx + STACK_SHIFT[(n - 1) % len(STACK_SHIFT)] * s
+    out.append(E(x, top, s * 0.55, s * 0.2, "none", "#ffffff", 0.8, stroke_opacity=0.6))
     return "".join(out)
 
 
@@ -278,11 +286,10 @@ def wood_box_small(x, y, w, h, dials=True):
     return "".join(out)
 
 
-def box_fitting_small(x, y, w, h):
-    """The bracket that holds the box to the shelf, small."""
-    return (R(x, y, w, h, BRASS, OUTL, max(0.6, w * 0.03), rx=w * 0.05)
-            + "".join(C(x + w * fx, y + h * fy, max(0.6, h * 0.13), STEEL, OUTL, 0.5)
-                      for fx, fy in ((0.15, 0.3), (0.85, 0.3), (0.15, 0.72), (0.85, 0.72))))
+def box_fitting_small(cx, y, k, depth):
+    """The fitting at the foot of the wooden box, seen from the front: lying on the shelf, its far
+    end at y (the box's foot), k of its size across and foreshortened to depth units."""
+    return fitting_lying(f"matrix({k} 0 0 {depth / 188:.4f} {cx} {y + depth / 2})")
 
 
 def slot_small(x, y, w, h, handle=True, handle_only=False):
@@ -318,9 +325,10 @@ def scene_main(slot=False, handle=False, fitting=False, driver=False):
     out.append(bottle(30, 140, 11, 30, BOTTLE_D) + bottle(160, 140, 12, 34, BOTTLE))
     # the bank on the floor and the card table
     out.append(shadow(140, 249, 40, 4))
-    out.append(R(104, 176, 72, 70, WOOD_D, OUTL, 1.5) + R(110, 182, 60, 60, WOOD, OUTL, 1.2)
+    # the bank in the shade under the shelf: from here its door can be made out neither shut nor open
+    out.append(R(104, 176, 72, 70, WOOD_D, OUTL, 1.5) + R(110, 182, 60, 60, WOOD, None)
                + R(104, 176, 72, 4, IRON, None) + R(104, 242, 72, 4, IRON, None)
-               + R(115, 204, 10, 14, BRASS, OUTL, 0.8) + R(118, 209, 4, 4, "#0d0b0a", None))
+               + R(104, 176, 72, 70, "#0c0805", None, opacity=0.55))
     out.append(shadow(52, 249, 30, 3) + R(48, 206, 8, 42, WOOD_D, OUTL, 1) + E(52, 204, 34, 7, FELT, OUTL, 1.5))
     out.append(chip(40, 202, 5, "red") + chip(60, 203, 5, "blue") + chip(52, 199, 5, "white"))
     # the exit door with its lamp
@@ -334,7 +342,7 @@ def scene_main(slot=False, handle=False, fitting=False, driver=False):
     out.append(small_box_front(336, 88, 30, 20))
     out.append(R(370, 110, 22, 3, WOOD_D, OUTL, 1) + R(372, 113, 2, 5, WOOD_D, None) + R(388, 113, 2, 5, WOOD_D, None))
     out.append(wall_drawer_front(338, 124, 82, 24))
-    out.append(hatch_far([(372, 266), (456, 262), (468, 300), (360, 306)], fitting=False))
+    out.append(hatch_far([(372, 266), (456, 262), (468, 300), (360, 306)]))
     out.append(wall_lamp(440, 48, 0.6))
     # a barrel in the right corner
     out.append(shadow(446, 250, 26, 4) + R(424, 196, 44, 54, WOOD, OUTL, 1.5, rx=8)
@@ -345,7 +353,7 @@ def scene_main(slot=False, handle=False, fitting=False, driver=False):
     if slot and handle:
         out.append(slot_small(113, 118, 28, 21, handle=True, handle_only=True))
     if fitting:
-        out.append(box_fitting_small(88, 133, 14, 8))
+        out.append(box_fitting_small(95, 136.5, 0.11, 4))
     if driver:
         out.append(screwdriver(375, 107.2, 12, 0))
     out.append(vignette())
@@ -377,11 +385,9 @@ def bank_small(open_=False, handle=False):
         if handle:
             out.append(lever(297, 194, 311, 191.5, 2, 4, 8))
     else:
-        out.append(R(278, 152, 74, 78, "#1a100a", OUTL, 1.2))
-        out.append(R(282, 158, 40, 22, "#24160d", None))
-        out.append(R(286, 170, 14, 8, CREAM, OUTL, 0.6) + R(286, 173, 14, 2, RED, None))  # the matchbox
-        out.append(R(282, 182, 40, 20, WOOD_L, OUTL, 0.8) + R(282, 205, 40, 20, WOOD_L, OUTL, 0.8))
-        out.append(R(297, 196, 10, 8, BRASS, None, opacity=0.8) + R(297, 206, 10, 4, BRASS, None, opacity=0.8))
+        # the inside in the dark: the match and the drawers, which change, are seen in the bank's view
+        out.append(R(278, 152, 74, 78, "#120b07", OUTL, 1.2))
+        out.append(R(280, 154, 70, 10, "#000", None, opacity=0.5))
         # the door swung out, its outer face foreshortened
         out.append(P([(324, 149), (352, 152), (352, 230), (324, 233)], WOOD, OUTL, 1.2))
         out.append(P([(352, 152), (356, 153), (356, 229), (352, 230)], WOOD_D, OUTL, 0.8))
@@ -418,7 +424,7 @@ def scene_left(cap=False, bank_open=False, bank_handle=False, fitting=False, slo
                + P([(462, 103), (470, 103), (470, 122)], WOOD_D, OUTL, 1))
     out.append(wood_box_small(322, 34, 86, 62))
     if fitting:
-        out.append(box_fitting_small(354, 84, 23, 12))
+        out.append(box_fitting_small(365.5, 92, 0.17, 6))
     if slot:
         out.append(slot_small(416, 60, 52, 36, handle=False))
     if slot_handle:
@@ -435,15 +441,13 @@ def slot_left_png():
 
 # --- Tavern_Right --------------------------------------------------------------------------------
 
-def hatch_far(q, fitting=True):
-    """A shut floor hatch seen from afar: quad q = TL, TR, BR, BL."""
+def hatch_far(q):
+    """A shut floor hatch seen from afar: quad q = TL, TR, BR, BL. Its fitting, which comes and goes,
+    is too small to make out from there."""
     out = [P(q, WOOD_D, OUTL, 1.5)]
     (x0, y0), (x1, y1), (x2, y2), (x3, y3) = q
     for t in (0.25, 0.5, 0.75):
         out.append(L(x0 + (x3 - x0) * t, y0 + (y3 - y0) * t, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, PLANK_D, 1.2))
-    mx, my = (x0 + x1 + x2 + x3) / 4, (y0 + y1 + y2 + y3) / 4
-    if fitting:
-        out.append(E(mx - (x1 - x0) * 0.3, my, 5, 3, BRASS, OUTL, 0.8))
     return "".join(out)
 
 
@@ -593,7 +597,12 @@ def glass(x, y, w, h, fill=0.0, dice=False, stream=False):
         out.append(P([(lx0, top), (lx1, top), (x + w - inset, y + h - h * 0.08), (x + inset, y + h - h * 0.08)], AMBER, None, opacity=0.9))
         out.append(E((lx0 + lx1) / 2, top, (lx1 - lx0) / 2, h * 0.035, AMBER_L, None))
     if dice:
-        out.append(G(die_face_body(26, 1, ivory="#e9d9b8"), f"translate({x + w / 2 - 13} {y + h - h * 0.1 - 26}) rotate(-8 13 13)"))
+        # the dice at the bottom, as big as the glass allows: it fills the most of its pickup zone
+        s, k, t = 23, 0.6, 0.25
+        x0, y0 = x + w / 2 - s * (1 + k) / 2, y + h - h * 0.08 - s
+        out.append(G(die_face_body(s, 3, ivory="#fff8e6"), f"matrix(1 0 {-k} {t} {x0 + s * k} {y0 - s * t})"))
+        out.append(G(die_face_body(s, 2, ivory="#d6c59e"), f"matrix({k} {-t} 0 1 {x0 + s} {y0})"))
+        out.append(G(die_face_body(s, 1, ivory="#e9d9b8"), f"translate({x0} {y0})"))
         out.append(R(x + inset, y + h * 0.55, w - 2 * inset, h * 0.37, AMBER, None, opacity=0.35))
     out.append(P(body, "none", OUTL, 2))
     out.append(R(x + inset, y + h - h * 0.08, w - 2 * inset, h * 0.08, "#b8d0cc", OUTL, 1.5, opacity=0.9))
@@ -616,19 +625,26 @@ def die_face_body(s, n, ivory=CREAM, pip=OUTL):
 SHELF_BOTTLE = dict(cx=275, base=240, w=62, h=200)
 
 
+def bottle_label(cx, base, w, h, size=9):
+    """The special bottle's label over its glass: cream, "TAVERN" and the year."""
+    ly = base - h * 0.42
+    return (R(cx - w / 2 + 2, ly, w - 4, h * 0.22, CREAM, OUTL, 1)
+            + T(cx, ly + 16 * size / 9, "TAVERN", size, RED_D) + L(cx - 18, ly + 22 * size / 9, cx + 18, ly + 22 * size / 9, RED_D, 1)
+            + T(cx, ly + 36 * size / 9, "1887", size - 1, INK))
+
+
 def special_bottle(cap=True, level=0.8, glass_dice=True, at=None):
-    """The capped bottle; at=(cx, base) places it elsewhere (for the pour), without its shadow."""
+    """The capped bottle; at=(cx, base) places it elsewhere (for the pour), without its shadow.
+    The drink and the dark square of the dice inside show through the green glass below the
+    label, never through it."""
     b = SHELF_BOTTLE
     cx, base = at or (b["cx"], b["base"])
     out = [] if at else [shadow(cx, base, 40, 5, 0.4)]
-    out.append(bottle(cx, base, b["w"], b["h"], BOTTLE, label=(CREAM, "")))
-    # the drink inside, and the dark square of the dice through the glass
+    out.append(bottle(cx, base, b["w"], b["h"], BOTTLE))
     out.append(R(cx - 27, base - 90 * level - 4, 54, 90 * level, "#0c2415", None, opacity=0.45))
     if glass_dice:
         out.append(R(cx - 12, base - 30, 22, 22, "#0a1a10", None, opacity=0.6, rx=3, transform=f"rotate(12 {cx} {base - 19})"))
-    lx, ly = cx - 27, base - 84
-    out.append(T(cx, ly + 16, "TAVERN", 9, RED_D) + L(cx - 18, ly + 22, cx + 18, ly + 22, RED_D, 1)
-               + T(cx, ly + 36, "1887", 8, INK))
+    out.append(bottle_label(cx, base, b["w"], b["h"]))
     if cap:
         out.append(R(cx - 14, base - b["h"] - 5, 28, 11, BRASS, OUTL, 1.5, rx=3)
                    + R(cx - 13, base - b["h"] + 1, 26, 3, BRASS_D, None))
@@ -682,10 +698,10 @@ def bottle_closeup(cap=True):
     out = [inset_frame(w, h), glow(150, 110, 160, 0.2)]
     out.append(R(6, 200, w - 12, h - 206, WOOD_D, None))
     out.append(glass(12, 152, 66, 84))
-    body = (bottle(0, 0, 70, 200, BOTTLE, label=(CREAM, ""))
+    body = (bottle(0, 0, 70, 200, BOTTLE)
             + R(-28, -110, 56, 96, "#0c2415", None, opacity=0.45)
-            + R(-13, -42, 26, 26, "#0a1a10", None, opacity=0.6, rx=3, transform="rotate(12 0 -29)")
-            + T(0, -70, "TAVERN", 10, RED_D) + L(-20, -64, 20, -64, RED_D, 1) + T(0, -50, "1887", 9, INK))
+            + R(-13, -34, 26, 26, "#0a1a10", None, opacity=0.6, rx=3, transform="rotate(12 0 -21)")
+            + bottle_label(0, 0, 70, 200, 10))
     if cap:
         body += R(-15, -205, 30, 12, BRASS, OUTL, 1.6, rx=3) + R(-14, -198, 28, 3, BRASS_D, None)
     out.append(G(body, "translate(119 214) rotate(26)"))
@@ -705,20 +721,12 @@ def glass_closeup():
 HATCH_TR = "rotate(-30 240 180)"
 
 
-def hatch_fitting(cx, cy, s=1.0, angle=0, screws=True, back=False):
-    """The metal fitting: a brass plate with a ring pull and four screw holes."""
-    w, h = 46 * s, 34 * s
-    body = [R(-w / 2, -h / 2, w, h, BRASS_D if back else BRASS, OUTL, 1.5 * s, rx=4 * s)]
-    if not back:
-        body.append(R(-w / 2 + 3 * s, -h / 2 + 3 * s, w - 6 * s, 4 * s, BRASS_L, None, opacity=0.7))
-        body.append(R(-6 * s, -4 * s, 12 * s, 8 * s, BRASS_D, OUTL, 1 * s, rx=2 * s))
-        body.append(E(0, 10 * s, 13 * s, 9 * s, "none", OUTL, 5 * s) + E(0, 10 * s, 13 * s, 9 * s, "none", BRASS_L, 3 * s))
-    for fx, fy in ((-0.36, -0.3), (0.36, -0.3), (-0.36, 0.3), (0.36, 0.3)):
-        if screws:
-            body.append(screw(fx * w, fy * h, 3.2 * s, 45, STEEL, 0.8 * s))
-        else:
-            body.append(C(fx * w, fy * h, 2.6 * s, "#241409", OUTL, 0.6 * s))
-    return G("".join(body), f"translate({cx} {cy}) rotate({angle})")
+HATCH_FITTING = 0.25  # the fitting's scale on the hatch
+
+
+def hatch_fitting(cx, cy, angle=0, screws=True, back=False):
+    """The metal fitting on the hatch (in the hatch's own units)."""
+    return G(fitting_plate("in" if screws else "out", back), f"translate({cx} {cy}) rotate({angle}) scale({HATCH_FITTING})")
 
 
 def loose_screw(x, y, s, angle):
@@ -744,14 +752,12 @@ def scene_floor(fitting=None, open_=False):
         local.append(R(196, 112, 10, 136, IRON, OUTL, 1) + R(320, 112, 10, 136, IRON, OUTL, 1))
         for hx in (190, 314):
             local.append(R(hx, 104, 22, 12, IRON, OUTL, 1.2))
-        if fitting is None:  # the place: a pale patch and four holes
-            local.append(R(117, 126, 46, 34, WOOD_LL, None, opacity=0.35, rx=4))
-            for fx, fy in ((123.4, 132.8), (156.6, 132.8), (123.4, 153.2), (156.6, 153.2)):
-                local.append(C(fx, fy, 2.6, "#241409", OUTL, 0.6))
+        if fitting is None:  # the place: only the four screw holes, no fitting's shape
+            for fx, fy in FITTING_SCREWS:
+                local.append(C(140 + fx * 118 * HATCH_FITTING, 143 + fy * 188 * HATCH_FITTING, 2.2, "#241409", OUTL, 0.6))
         elif fitting == "screwed":
             local.append(hatch_fitting(140, 143))
         else:
-            local.append(R(117, 126, 46, 34, WOOD_LL, None, opacity=0.35, rx=4))
             local.append(hatch_fitting(146, 142, angle=14, screws=False))
             for k, (sx, sy, a) in enumerate(((170, 160, 20), (178, 150, -40), (166, 168, 70), (180, 164, 5))):
                 local.append(loose_screw(sx, sy, 0.9, a))
@@ -779,30 +785,48 @@ def scene_floor(fitting=None, open_=False):
 PLACE = (118, 50, 118, 188)  # the fitting's plate, upright, in the close-up
 
 
-def big_fitting(angle=0, screws="in", dx=0, dy=0, at=None):
-    x, y, w, h = PLACE
-    cx, cy = at or (x + w / 2 + dx, y + h / 2 + dy)
-    body = [shadow(4, h / 2 + 2, w * 0.5, 5, 0.35), R(-w / 2, -h / 2, w, h, BRASS, OUTL, 3, rx=10),
-            R(-w / 2 + 8, -h / 2 + 8, w - 16, 12, BRASS_L, None, opacity=0.6, rx=4),
-            R(-w / 2 + 10, -h / 2 + 10, w - 20, h - 20, "none", BRASS_D, 2, rx=6),
-            R(-18, -30, 36, 26, BRASS_D, OUTL, 2, rx=5), C(-8, -17, 4, OUTL, None), C(8, -17, 4, OUTL, None)]
-    body.append(E(0, 28, 34, 30, "none", OUTL, 13) + E(0, 28, 34, 30, "none", BRASS_L, 8))
-    body.append(E(0, 28, 34, 30, "none", BRASS_D, 2, stroke_dasharray="4 40"))
-    for fx, fy in ((-0.34, -0.4), (0.34, -0.4), (-0.34, 0.4), (0.34, 0.4)):
+FITTING_SCREWS = ((-0.34, -0.4), (0.34, -0.4), (-0.34, 0.4), (0.34, 0.4))  # of the plate's 118 x 188
+
+
+def fitting_plate(screws="in", back=False):
+    """The metal fitting, one drawing wherever it shows (on the wooden box, in the panel, on its
+    page, on the hatch): a brass plate 118 x 188 about the origin with a block and a ring pull,
+    fixed by four screws. screws: in, out (their holes empty); back: its underside."""
+    w, h = 118, 188
+    if back:
+        body = [R(-w / 2, -h / 2, w, h, BRASS_D, OUTL, 3, rx=10)]
+    else:
+        body = [R(-w / 2, -h / 2, w, h, BRASS, OUTL, 3, rx=10),
+                R(-w / 2 + 8, -h / 2 + 8, w - 16, 12, BRASS_L, None, opacity=0.6, rx=4),
+                R(-w / 2 + 10, -h / 2 + 10, w - 20, h - 20, "none", BRASS_D, 2, rx=6),
+                R(-18, -30, 36, 26, BRASS_D, OUTL, 2, rx=5), C(-8, -17, 4, OUTL, None), C(8, -17, 4, OUTL, None)]
+        body.append(E(0, 28, 34, 30, "none", OUTL, 13) + E(0, 28, 34, 30, "none", BRASS_L, 8))
+        body.append(E(0, 28, 34, 30, "none", BRASS_D, 2, stroke_dasharray="4 40"))
+    for fx, fy in FITTING_SCREWS:
         if screws == "in":
             body.append(screw(fx * w, fy * h, 8, 45, STEEL, 1.5))
         else:
             body.append(C(fx * w, fy * h, 6.5, "#241409", OUTL, 1.2))
-    return G("".join(body), f"translate({cx} {cy}) rotate({angle})")
+    return "".join(body)
+
+
+def fitting_lying(tr, screws="in"):
+    """The fitting lying flat on the shelf at the wooden box's foot, its block's end over the foot
+    (that holds the box), the ring towards us; tr maps the plate's units into the view."""
+    return G(fitting_plate(screws), tr)
+
+
+def big_fitting(angle=0, screws="in", dx=0, dy=0, at=None):
+    x, y, w, h = PLACE
+    cx, cy = at or (x + w / 2 + dx, y + h / 2 + dy)
+    return G(shadow(4, h / 2 + 2, w * 0.5, 5, 0.35) + fitting_plate(screws), f"translate({cx} {cy}) rotate({angle})")
 
 
 def scene_floor_up(fitting=None):
     out = [planks(0, 0, 480, 320, 48, base=WOOD, seam=WOOD_D, light=WOOD_L, seed=13)]
     out.append(R(0, 0, 480, 20, "#2b1a0f", None) + R(0, 300, 480, 20, "#2b1a0f", None))
     x, y, w, h = PLACE
-    if fitting is None or fitting == "loose":
-        out.append(R(x, y, w, h, WOOD_LL, None, opacity=0.45, rx=10))
-        out.append(R(x, y, w, h, "none", WOOD_D, 2, rx=10, stroke_dasharray="8 6"))
+    if fitting is None or fitting == "loose":  # the four screw holes, and no outline of the fitting
         for fx, fy in ((0.16, 0.1), (0.84, 0.1), (0.16, 0.9), (0.84, 0.9)):
             out.append(C(x + w * fx, y + h * fy, 6.5, "#1a0e06", OUTL, 1.5))
     if fitting == "screwed":
@@ -894,11 +918,12 @@ def wall_drawer(state="shut", box=False):
 def drawer_front(x, y, w, h, bottom_cut=False):
     out = [R(x, y, w, h, WOOD_L, OUTL, 2.5, rx=4), R(x + 10, y + 10, w - 20, h - 20, "none", WOOD, 2, rx=3)]
     cx = x + w / 2
-    out.append(R(cx - 18, y + h * 0.12, 36, h * 0.38, BRASS, OUTL, 1.5, rx=6))  # the keyhole plate
-    out.append(C(cx, y + h * 0.25, h * 0.05, "#0d0b0a", None))
-    out.append(P([(cx - h * 0.025, y + h * 0.26), (cx + h * 0.025, y + h * 0.26), (cx + h * 0.04, y + h * 0.4), (cx - h * 0.04, y + h * 0.4)], "#0d0b0a", None))
-    out.append(R(cx - 40, y + h * 0.62, 80, h * 0.14, BRASS_D, OUTL, 1.5, rx=6))  # the pull
-    out.append(R(cx - 34, y + h * 0.64, 68, h * 0.05, BRASS_L, None, opacity=0.6))
+    # the keyhole plate and the pull just under it, both on the drawer zone (shut: y 160..220)
+    out.append(R(cx - 18, y + h * 0.06, 36, h * 0.32, BRASS, OUTL, 1.5, rx=6))
+    out.append(C(cx, y + h * 0.17, h * 0.05, "#0d0b0a", None))
+    out.append(P([(cx - h * 0.025, y + h * 0.18), (cx + h * 0.025, y + h * 0.18), (cx + h * 0.04, y + h * 0.32), (cx - h * 0.04, y + h * 0.32)], "#0d0b0a", None))
+    out.append(R(cx - 40, y + h * 0.42, 80, h * 0.11, BRASS_D, OUTL, 1.5, rx=6))
+    out.append(R(cx - 34, y + h * 0.44, 68, h * 0.04, BRASS_L, None, opacity=0.6))
     return "".join(out)
 
 
@@ -939,10 +964,13 @@ def scene_minibox(lid="shut", opener=False):
         out.append(P([(96, 150), (382, 150), (396, 192), (82, 192)], "#7e2833", None, opacity=0.8))
         if opener:
             out.append(shadow(236, 192, 64, 5, 0.5) + G(opener_shape(1.0), "translate(236 174) rotate(-4)"))
-        # the lid raised, its inside facing us; the plate's upper half went with it
-        out.append(P([(64, 6), (418, 6), (394, 100), (84, 100)], WOOD_L, OUTL, 2.5))
-        out.append(P([(80, 16), (402, 16), (386, 90), (94, 90)], VELVET, WOOD_D, 2))
-        out.append(R(332, 0, 70, 10, BRASS, OUTL, 1.5))
+        # the lid raised, its inside facing us; its front band now on top, end on, carries the
+        # plate's upper half (screwed to it) with it
+        out.append(P([(64, 22), (418, 22), (394, 100), (84, 100)], WOOD_L, OUTL, 2.5))
+        out.append(P([(80, 30), (402, 30), (386, 90), (94, 90)], VELVET, WOOD_D, 2))
+        out.append(P([(60, 8), (422, 8), (418, 22), (64, 22)], WOOD, OUTL, 2.5))
+        out.append(R(334, 4, 64, 20, BRASS, OUTL, 2, rx=4) + R(338, 7, 56, 4, BRASS_L, None, opacity=0.6))
+        out.append(C(341.7, 18, 2.5, BRASS_D, None) + C(390.3, 18, 2.5, BRASS_D, None))
     else:
         lift = 6 if lid == "ajar" else 0
         if lift:
@@ -1080,13 +1108,6 @@ def shelf_wall():
     return "".join(out)
 
 
-def shelf_fitting(x, y, s=1.0):
-    """The L bracket at the box's foot: one leaf on the box, one on the shelf."""
-    return (R(x, y, 76 * s, 16 * s, BRASS, OUTL, 1.5 * s, rx=2 * s)
-            + P([(x - 2 * s, y + 16 * s), (x + 78 * s, y + 16 * s), (x + 84 * s, y + 32 * s), (x - 8 * s, y + 32 * s)], BRASS_D, OUTL, 1.5 * s)
-            + "".join(screw(x + fx * s, y + fy * s, 3 * s, 40) for fx, fy in ((10, 8), (66, 8), (6, 24), (70, 24))))
-
-
 def scene_left_shelf(box="shut", fitting=False, memo=False, slot=False, result=False, handle=False, held=False):
     out = [shelf_wall()]
     if held:  # the machine lifted out and held in front of the open box
@@ -1099,7 +1120,7 @@ def scene_left_shelf(box="shut", fitting=False, memo=False, slot=False, result=F
     if memo:
         out.append(P([(214, 206), (222, 192), (223, 204), (217, 210)], PAPER, OUTL, 1))  # under the box's right side
     if fitting:
-        out.append(shelf_fitting(104, 192, 1.0))
+        out.append(box_fitting_small(142, 208, 0.55, 16))
     if slot:
         out.append(slot_34(240, 78, 1.0, handle=False, result=result))
     if handle:
@@ -1119,35 +1140,40 @@ def scene_woodbox_key(fitting=False, dials=False):
         out.append(L(0, 40 + k * 38, 480, 40 + k * 38, WOOD_D, 2))
     out.append(R(0, 0, 480, 36, WOOD_L, OUTL, 2) + R(0, 0, 22, 236, IRON, OUTL, 1.5) + R(458, 0, 22, 236, IRON, OUTL, 1.5))
     out.append(R(0, 236, 480, 84, WOOD_LL, OUTL, 2) + R(0, 236, 480, 8, "#2b1a0f", None, opacity=0.5))  # the shelf
-    out.append(R(30, 54, 420, 154, BRASS, OUTL, 3, rx=14) + R(40, 62, 400, 8, BRASS_L, None, opacity=0.5, rx=4))
+    # the plate and the dials keep clear of the menu button (0..55 x 65..120) and the icon advert
+    out.append(R(58, 60, 364, 142, BRASS, OUTL, 3, rx=14) + R(66, 67, 348, 7, BRASS_L, None, opacity=0.5, rx=4))
     for k, (cx, cy) in enumerate(DIAL_CENTRES):
         col = CHIP[DIAL_COLOURS[k]]
-        out.append(C(cx, cy, 70, col[1], OUTL, 2) + C(cx, cy, 66, col[0], OUTL, 1.5) + C(cx, cy, 62, "#2a1a0c", None))
-        out.append(P([(cx - 9, cy - 84), (cx + 9, cy - 84), (cx, cy - 70)], col[0], OUTL, 1.5))
+        out.append(C(cx, cy, DIAL_R, col[1], OUTL, 2) + C(cx, cy, DIAL_R - 3, col[0], OUTL, 1.5)
+                   + C(cx, cy, DIAL_R - 6, "#2a1a0c", None))
+        out.append(P([(cx - 8, cy - DIAL_R - 13), (cx + 8, cy - DIAL_R - 13), (cx, cy - DIAL_R)], col[0], OUTL, 1.5))
         if dials:
             out.append(G(dial_face(), f"translate({cx - 61.75} {cy - 61.75})"))
-    for fx, fy in ((44, 68), (436, 68), (44, 194), (436, 194)):
-        out.append(screw(fx, fy, 5, 40, BRASS_D))
+    for fx, fy in ((70, 72), (410, 72), (70, 190), (410, 190)):
+        out.append(screw(fx, fy, 4.5, 40, BRASS_D))
     if fitting:
-        out.append(R(160, 212, 160, 24, BRASS, OUTL, 2, rx=3) + P([(156, 236), (324, 236), (330, 242), (150, 242)], BRASS_D, OUTL, 1.5)
-                   + "".join(screw(fx, 224, 5, 40) for fx in (176, 304)))
+        out.append(box_fitting_small(240, 226, 1.1, 15))
     out.append(vignette(0.45))
     return "".join(out)
 
 
+DIAL_R = 52  # a dial's coloured bezel; the menu button's corner lies 55 from dial 1's centre
+
+
 def dial_face():
-    """The turning dial, 123.5 square: a knurled brass ring and the digits 0 to 5 clockwise from the top."""
+    """The turning dial in its 123.5 square: a knurled brass ring and the digits 0 to 5 clockwise
+    from the top, inside the bezel (DIAL_R)."""
     c = 61.75
-    out = [C(c, c, 60, BRASS_D, OUTL, 2)]
+    out = [C(c, c, DIAL_R - 7, BRASS_D, OUTL, 2)]
     for k in range(48):
         a = math.radians(k * 7.5)
-        out.append(L(c + 55 * math.sin(a), c - 55 * math.cos(a), c + 60 * math.sin(a), c - 60 * math.cos(a), OUTL, 1.5))
-    out.append(C(c, c, 52, CREAM, OUTL, 2))
+        out.append(L(c + 41 * math.sin(a), c - 41 * math.cos(a), c + 45 * math.sin(a), c - 45 * math.cos(a), OUTL, 1.3))
+    out.append(C(c, c, 39, CREAM, OUTL, 2))
     for k in range(6):
         a = k * 60
-        out.append(G(T(c, c - 30, str(k), 22, INK), f"rotate({a} {c} {c})"))
-        out.append(G(L(c, c - 50, c, c - 44, INK, 2), f"rotate({a + 30} {c} {c})"))
-    out.append(R(c - 7, c - 20, 14, 40, BRASS, OUTL, 1.5, rx=5) + C(c, c, 8, BRASS_L, OUTL, 1.5))
+        out.append(G(T(c, c - 20, str(k), 18, INK), f"rotate({a} {c} {c})"))
+        out.append(G(L(c, c - 38, c, c - 34, INK, 2), f"rotate({a + 30} {c} {c})"))
+    out.append(R(c - 5.5, c - 15, 11, 30, BRASS, OUTL, 1.5, rx=4) + C(c, c, 6, BRASS_L, OUTL, 1.5))
     return "".join(out)
 
 
@@ -1162,19 +1188,17 @@ def scene_woodbox_sita(state="on", memo=None):
         out.append(L(0, 120 + k * 34, 480, 110 + k * 36, WOOD, 2))
     out.append(R(0, 0, 480, 320, "#000", None, opacity=0.12))
     if state == "aside":
-        # the box pushed up to the left and tipped: its underside faces us, carved marks on it
-        under = [(-30, -20), (190, -40), (262, 112), (20, 152)]
-        out.append(shadow(140, 160, 140, 16, 0.4))
-        out.append(P(under, WOOD, OUTL, 2.5))
-        for t in (0.2, 0.4, 0.6, 0.8):
-            a = (under[0][0] + (under[1][0] - under[0][0]) * t, under[0][1] + (under[1][1] - under[0][1]) * t)
-            b = (under[3][0] + (under[2][0] - under[3][0]) * t, under[3][1] + (under[2][1] - under[3][1]) * t)
-            out.append(L(a[0], a[1], b[0], b[1], WOOD_D, 2))
-        out.append(G(carving(0.27), "translate(120 60) rotate(-45) translate(-52 -14)"))
-        out.append(P([(20, 152), (262, 112), (272, 128), (26, 172)], WOOD_D, OUTL, 2))
-        out.append(P([(70, 180), (200, 186), (206, 238), (64, 232)], WOOD_LL, None, opacity=0.35))  # the fitting's mark
-        for fx, fy in ((80, 226), (196, 228)):
-            out.append(C(fx, fy, 5, "#241409", None))
+        # the box pushed up to the left and tipped: its underside faces us, turned a little, with
+        # the carving across it over the close-look zone (centred at (120, 60))
+        under = [(-40, 22), (236, -52), (266, 60), (-10, 134)]
+        out.append(shadow(130, 158, 150, 18, 0.4))
+        out.append(P(under, WOOD_L, OUTL, 2.5))
+        for t in (0.25, 0.5, 0.75):
+            a = (under[0][0] + (under[3][0] - under[0][0]) * t, under[0][1] + (under[3][1] - under[0][1]) * t)
+            b = (under[1][0] + (under[2][0] - under[1][0]) * t, under[1][1] + (under[2][1] - under[1][1]) * t)
+            out.append(L(a[0], a[1], b[0], b[1], WOOD, 2))
+        out.append(G(carving(0.37), "translate(130 58) rotate(-15) translate(-59.2 -16.3)"))
+        out.append(P([(-10, 134), (266, 60), (274, 80), (-4, 156)], WOOD_D, OUTL, 2))
     else:
         out.append(P([(-10, 150), (300, 180), (490, 110), (490, 126), (300, 198), (-10, 168)], "#000", None, opacity=0.35))
         out.append(P([(300, -10), (490, -10), (490, 110), (300, 180)], WOOD_D, OUTL, 3))  # the side
@@ -1185,9 +1209,10 @@ def scene_woodbox_sita(state="on", memo=None):
         out.append(P([(-10, 128), (300, 158), (300, 180), (-10, 150)], IRON, OUTL, 2))
         out.append(P([(300, 158), (490, 90), (490, 110), (300, 180)], IRON_D, OUTL, 2))
         if state == "on":
-            out.append(fitting_under(64, 124, 5))
+            out.append(fitting_lying("matrix(0.9 0.087 0 0.42 150 192)"))
         elif state == "off":
-            out.append(fitting_under(40, 124, -12, loose=True))
+            out.append(fitting_lying("matrix(0.88 0.2 -0.1 0.41 120 196)", screws="out"))
+            out.append("".join(loose_screw(sx, sy, 2.2, a) for sx, sy, a in ((40, 232, 20), (196, 238, -30), (214, 214, 60))))
     if memo == "edge":
         out.append(memo_edge_shape())
     out.append(vignette(0.5))
@@ -1203,34 +1228,26 @@ def memo_edge_shape():
     return clip + G(paper + lines, clip_path="url(#belowside)")
 
 
-def fitting_under(x, y, angle, loose=False):
-    """The bracket, big: its upper leaf on the box's foot, its lower leaf on the shelf."""
-    body = [R(0, 0, 150, 48, BRASS, OUTL, 2.5, rx=4), R(6, 4, 138, 8, BRASS_L, None, opacity=0.6),
-            P([(-6, 48), (156, 48), (166, 100), (-16, 100)], BRASS_D, OUTL, 2.5)]
-    for fx, fy in ((20, 24), (130, 24), (12, 76), (138, 76)):
-        body.append(screw(fx, fy, 8, 40) if not loose else C(fx, fy, 6, "#241409", OUTL, 1.2))
-    g = G("".join(body), f"translate({x} {y}) rotate({angle})")
-    if loose:
-        g += "".join(loose_screw(sx, sy, 2.2, a) for sx, sy, a in ((40, 232, 20), (120, 238, -30), (190, 226, 60)))
-    return g
-
-
 def carving(s=1.0):
-    """The marks carved under the box: the small box, then four lines (its four switches) crossed
-    by seven notches, left to right on lines 2, 1, 2, 4, 3, 3, 4."""
+    """The marks carved under the box, about 8..312 x 0..88 at s 1: the small box with an arrow, then
+    its four switches as four lines, top to bottom, each marked with one to four pips as on the
+    switches' plate, crossed by seven notches read left to right: lines 2, 1, 2, 4, 3, 3, 4."""
     def X(v):
         return v * s
 
-    out = [R(X(8), X(30), X(50), X(40), "none", "#2a160a", X(3), rx=X(3)), L(X(8), X(46), X(58), X(46), "#2a160a", X(2.5))]
-    out.append(R(X(44), X(48), X(10), X(18), "none", "#2a160a", X(2)))
+    ink = "#231206"
+    out = [R(X(8), X(26), X(50), X(40), "none", ink, X(3.5), rx=X(3)), L(X(8), X(42), X(58), X(42), ink, X(3))]
+    out.append(R(X(43), X(45), X(11), X(18), "none", ink, X(2.5)))
     for k in range(4):
-        out.append(L(X(46), X(51 + k * 4), X(52), X(51 + k * 4), "#2a160a", X(1.5)))
-    out.append(PATH(f"M{X(66)},{X(50)} L{X(90)},{X(50)} M{X(82)},{X(43)} L{X(90)},{X(50)} L{X(82)},{X(57)}", "none", "#2a160a", X(3)))
+        out.append(L(X(45.5), X(48.5 + k * 4), X(51.5), X(48.5 + k * 4), ink, X(1.8)))
+    out.append(PATH(f"M{X(64)},{X(46)} L{X(90)},{X(46)} M{X(81)},{X(38)} L{X(90)},{X(46)} L{X(81)},{X(54)}", "none", ink, X(3.5)))
     for k in range(4):
-        y = X(14 + k * 22)
-        out.append(L(X(104), y, X(380), y, "#2a160a", X(3)))
+        y = X(11 + k * 22)
+        for d in range(k + 1):
+            out.append(C(X(104 + d * 5.5), y, X(2.3), ink, None))
+        out.append(L(X(128), y, X(312), y, ink, X(3.5)))
     for i, row in enumerate(SWITCH_ANSWER):
-        out.append(C(X(126 + i * 38), X(14 + (row - 1) * 22), X(8), "#2a160a", None))
+        out.append(C(X(146 + i * 26), X(11 + (row - 1) * 22), X(8.5), ink, None))
     return "".join(out)
 
 
@@ -1242,7 +1259,7 @@ def scene_woodbox_sita_up():
     for k in range(1, 8):
         out.append(L(0, k * 42, 480, k * 42, WOOD_D, 2.5))
     out.append(R(0, 0, 480, 320, "#000", None, opacity=0.08))
-    out.append(G(carving(1.1), "translate(20 86)"))
+    out.append(G(carving(1.3), "translate(32 103)"))
     out.append(vignette(0.5))
     return "".join(out)
 
@@ -1398,14 +1415,17 @@ def item_match(z):
     return G(box, f"translate({z / 2} {z / 2}) scale({s * 1.25})")
 
 
-def item_coin(z):
-    s = z / 200
-    c = (C(0, 0, 70, BRASS, OUTL, 3) + C(0, 0, 60, "none", BRASS_D, 3) + C(0, 0, 52, BRASS_L, None, opacity=0.35)
+def coin_face():
+    """The tavern's token coin, radius 70 about the origin: a beer mug stamped on it."""
+    return (C(0, 0, 70, BRASS, OUTL, 3) + C(0, 0, 60, "none", BRASS_D, 3) + C(0, 0, 52, BRASS_L, None, opacity=0.35)
          + PATH("M-24,-26 L14,-26 L14,22 Q14,30 6,30 L-16,30 Q-24,30 -24,22 Z", BRASS_D, OUTL, 2)  # a mug
          + PATH("M14,-16 Q34,-16 34,2 Q34,18 14,18", "none", OUTL, 6) + PATH("M14,-16 Q34,-16 34,2 Q34,18 14,18", "none", BRASS_D, 3)
          + PATH("M-26,-26 Q-20,-40 -6,-34 Q4,-44 16,-30 L16,-24 L-26,-24 Z", CREAM, OUTL, 1.5)
-         + "".join(C(50 * math.cos(math.radians(a)), 50 * math.sin(math.radians(a)), 3, BRASS_D, None) for a in range(0, 360, 30)))
-    return G(c, f"translate({z / 2} {z / 2}) scale({s * 1.2})")
+            + "".join(C(50 * math.cos(math.radians(a)), 50 * math.sin(math.radians(a)), 3, BRASS_D, None) for a in range(0, 360, 30)))
+
+
+def item_coin(z):
+    return G(coin_face(), f"translate({z / 2} {z / 2}) scale({z / 200 * 1.2})")
 
 
 HANDLE_BLOCK = (166, 66)  # the block's centre in the handle's 200 x 200 pictures
@@ -1430,11 +1450,13 @@ def item_handle(side="front", pulled=False, dice=False, z=200):
 
 
 def item_handle_socket(dice=False):
-    """The back of the handle's block, close: the square socket at (117.5, 111.5)."""
+    """The back of the handle's block, close: the square socket at (117.5, 111.5). The page writes
+    its text in black at (45, 5) of this picture: the block runs up past the picture's top, so
+    that the text lies on plain light steel."""
     cx, cy = 117.5, 111.5
-    out = [R(14, 10, 176, 180, STEEL, OUTL, 3, rx=14), R(22, 16, 160, 16, STEEL_L, None, opacity=0.7, rx=6)]
+    out = [R(14, -20, 176, 210, STEEL, OUTL, 3, rx=14), R(22, 2, 160, 30, STEEL_L, None, opacity=0.7, rx=6)]
     out.append(L(160, 150, 220, 210, OUTL, 34) + L(160, 150, 220, 210, STEEL, 28))
-    for fx, fy in ((34, 30), (170, 30), (34, 170), (170, 170)):
+    for fx, fy in ((30, 46), (174, 46), (30, 170), (174, 170)):
         out.append(C(fx, fy, 6, "#8f9197", OUTL, 1.2))
     out.append(R(cx - 30, cy - 32, 60, 64, "#2c2b2f", OUTL, 2, rx=4))
     out.append(R(cx - 26, cy - 28, 52, 56, "#121113", None, rx=3) + R(cx - 26, cy - 28, 52, 8, "#000", None, opacity=0.6))
@@ -1454,14 +1476,17 @@ def sugoroku_closed(w=300, h=200):
 
 
 def sugoroku_open(w=300, h=200):
-    out = [shadow(150, 178, 134, 12, 0.35)]
-    out.append(P([(230, 10), (296, 26), (286, 110), (216, 96)], RED, OUTL, 2.5))  # the lid leaning at the right
-    out.append(P([(20, 70), (220, 70), (236, 160), (6, 160)], RED_D, OUTL, 3))
-    out.append(P([(30, 78), (210, 78), (222, 150), (18, 150)], "#3b1410", None))
+    """The box opened, on its page: the lid stands up behind the tray, all of it inside the page's
+    frame and clear of the page's close button (top right, over x 250..298, y 0..48)."""
+    out = [shadow(130, 178, 124, 12, 0.35)]
+    out.append(P([(40, 24), (204, 24), (222, 72), (22, 72)], RED, OUTL, 2.5))  # the lid, its inside to us
+    out.append(P([(50, 32), (194, 32), (208, 66), (36, 66)], "none", RED_D, 2))
+    out.append(P([(22, 70), (222, 70), (238, 160), (14, 160)], RED_D, OUTL, 3))
+    out.append(P([(32, 78), (212, 78), (224, 150), (26, 150)], "#3b1410", None))
     # the folded board (the board zone lies over it) and the pieces
-    out.append(P([(56, 108), (150, 108), (154, 196), (50, 196)], "#e9dcb6", OUTL, 2.5))
-    out.append(P([(60, 112), (146, 112), (149, 192), (54, 192)], "none", RED, 2))
-    out.append(T(102, 158, "すごろく", 14, RED_D))
+    out.append(P([(56, 108), (150, 108), (154, 190), (50, 190)], "#e9dcb6", OUTL, 2.5))
+    out.append(P([(60, 112), (146, 112), (149, 186), (54, 186)], "none", RED, 2))
+    out.append(T(102, 155, "すごろく", 14, RED_D))
     for k, col in enumerate((RED, "#2f5c9e", "#2e8a4c", BRASS)):
         px = 168 + (k % 2) * 24
         py = 100 + (k // 2) * 24
@@ -1476,18 +1501,17 @@ UPPER_CODE = (5, 4, 1, 5, 6, 2)
 
 def sugoroku_board(w=300, h=200):
     """The board: a track from ふりだし to あがり; six red squares show the upper drawer's code as
-    dice faces, in the order of the track."""
+    dice faces, in the order of the track. On its page the close button covers x 250..298, y 0..48
+    and the down button x 115..185, y 162.5..197.5: every square keeps clear of both."""
     out = [R(4, 4, w - 8, h - 8, "#efe2bd", OUTL, 3, rx=6), R(10, 10, w - 20, h - 20, "none", RED_D, 2, rx=4)]
-    sq = 30
-    path = []
-    for i in range(7):
-        path.append((40 + i * 32, 28))
-    path.append((40 + 6 * 32, 62))
-    for i in range(6, -1, -1):
-        path.append((40 + i * 32, 96))
-    path.append((40, 130))
-    for i in range(0, 7):
-        path.append((40 + i * 32, 164))
+    sq = 28
+    step = 32
+    rows = (26, 86, 146)  # the three runs of the track; a square joins each to the next
+    path = [(32 + i * step, rows[0]) for i in range(7)]
+    path.append((32 + 6 * step, (rows[0] + rows[1]) / 2))
+    path += [(32 + i * step, rows[1]) for i in range(6, -1, -1)]
+    path.append((32, (rows[1] + rows[2]) / 2))
+    path += [(32 + i * step, rows[2]) for i in range(7)]
     red = {1: 0, 4: 1, 7: 2, 10: 3, 13: 4, 17: 5}
     for k, (x, y) in enumerate(path[:-1]):
         nx, ny = path[k + 1]
@@ -1498,19 +1522,16 @@ def sugoroku_board(w=300, h=200):
     for k, (x, y) in enumerate(path):
         if k in red:
             out.append(R(x - sq / 2, y - sq / 2, sq, sq, RED, OUTL, 1.5, rx=3))
-            out.append(G(die_face_body(22, UPPER_CODE[red[k]]), f"translate({x - 11} {y - 11})"))
+            out.append(G(die_face_body(21, UPPER_CODE[red[k]]), f"translate({x - 10.5} {y - 10.5})"))
         else:
             out.append(R(x - sq / 2 + 2, y - sq / 2 + 2, sq - 4, sq - 4, "#fbf3dc", OUTL, 1.5, rx=3))
-    out.append(R(16, 16, 14, 24, "none", None))
     sx, sy = path[0]
     gx, gy = path[-1]
-    out.append(R(sx - 28, sy - 22, 0, 0, "none", None))
-    out.append(T(sx, sy + 4, "ふり", 9, INK) + T(sx, sy + 13, "だし", 9, INK))
-    out.append(R(gx - 15, gy - 15, 30, 30, BRASS, OUTL, 1.5, rx=3) + T(gx, gy + 4, "あがり", 8.5, INK))
-    # the upper drawer sketch and the sign "上"
-    out.append(R(272, 120, 0, 0, "none", None))
-    out.append(R(262, 40, 28, 26, "none", INK, 2) + L(262, 53, 290, 53, INK, 2) + R(264, 42, 24, 10, INK, None, opacity=0.55))
-    out.append(C(276, 92, 13, "none", RED_D, 2.5) + T(276, 99, "上", 17, RED_D))
+    out.append(T(sx, sy - 1, "ふり", 8.5, INK) + T(sx, sy + 8, "だし", 8.5, INK))
+    out.append(R(gx - 14, gy - 14, 28, 28, BRASS, OUTL, 1.5, rx=3) + T(gx, gy + 4, "あがり", 8, INK))
+    # the upper drawer sketch and the sign "上", below the close button
+    out.append(R(262, 62, 28, 26, "none", INK, 2) + L(262, 75, 290, 75, INK, 2) + R(264, 64, 24, 10, INK, None, opacity=0.55))
+    out.append(C(276, 114, 13, "none", RED_D, 2.5) + T(276, 121, "上", 17, RED_D))
     return "".join(out)
 
 
@@ -1547,9 +1568,12 @@ def slot_front(handle=None, key_bit=False):
     for x in SMALL_REELS:
         out.append(R(x - 1.5, 107, 27.6, 36, "#1a120c", None))
     out.append(L(146, 125, 152, 125, RED_L, 2) + L(300, 125, 306, 125, RED_L, 2))  # the pay line
-    out.append(R(128, 162, 194, 54, RED_D, OUTL, 2, rx=6))
+    # a row of lamps under the window (round, flush, no button to press: the reels' switches are
+    # in the close-up, which a tap here opens), inside the reels zone (y up to 180)
+    out.append(R(128, 156, 194, 22, RED_D, OUTL, 2, rx=6))
     for k in range(5):
-        out.append(C(160 + k * 32, 189, 11, "#4a1410", OUTL, 1.5) + C(160 + k * 32, 187, 8, "#8a2a22", None))
+        out.append(C(160 + k * 32, 167, 5, "#f3c25a", OUTL, 1.2) + C(159 + k * 32, 166, 2, "#fff2c4", None))
+    out.append(R(128, 184, 194, 30, RED_D, None, opacity=0.5, rx=6))
     out.append(R(176, 230, 104, 58, STEEL, OUTL, 2.5, rx=8) + R(184, 240, 88, 40, "#1c1a1c", OUTL, 1.5, rx=5))
     out.append(R(184, 240, 88, 8, "#000", None, opacity=0.5))
     if key_bit:
@@ -1584,8 +1608,9 @@ STOP_SWITCHES = ((88, 158.5, 56.5, 51.5), (150, 160.5, 54.5, 48), (209.5, 160.3,
 def slot_up(pressed=True):
     out = [R(0, 0, 480, 320, RED, None)]
     out.append(R(0, 0, 480, 80, RED_D, None) + R(0, 76, 480, 6, BRASS, OUTL, 1.5))
-    out.append(R(26, 12, 300, 56, CREAM, OUTL, 2.5, rx=10) + T(176, 54, "LUCKY", 36, RED_D))
-    out.append(G(symbol("chelly", 34), "translate(36 23)") + G(symbol("plum", 34), "translate(282 23)"))
+    # the sign starts right of the icon advert (up to x 73, y 75), so its cherry shows whole
+    out.append(R(82, 12, 270, 56, CREAM, OUTL, 2.5, rx=10) + T(217, 54, "LUCKY", 36, RED_D))
+    out.append(G(symbol("chelly", 34), "translate(90 23)") + G(symbol("plum", 34), "translate(310 23)"))
     # the coin slot
     out.append(R(364, 6, 82, 68, STEEL, OUTL, 2.5, rx=8) + R(370, 12, 70, 10, STEEL_L, None, opacity=0.6, rx=4))
     out.append(R(400, 20, 10, 34, "#0d0b0a", OUTL, 1.5, rx=3))
@@ -1762,7 +1787,8 @@ def scene_hikidasi(upper=False, lower=False, key=False, coin=False):
         out.append(P([(50, 152), (430, 152), (450, 220), (30, 220)], "#4a2e1a", OUTL, 2))
         out.append(P([(56, 156), (424, 156), (440, 216), (40, 216)], FELT_D, None))
         if coin:
-            out.append(shadow(308, 210, 20, 5, 0.5) + E(306, 204, 17, 11, BRASS, OUTL, 1.5) + E(306, 203, 12, 7, "none", BRASS_D, 1.5))
+            # the same coin as in the panel, lying flat in the drawer
+            out.append(shadow(308, 210, 20, 5, 0.5) + G(coin_face(), "matrix(0.25 0 0 0.16 306 204)"))
         out.append(hikidasi_front(30, 220, 420, 120, (2,), 228))
     else:
         out.append(hikidasi_front(50, 152, 380, 116, (2,), 158))
@@ -1782,16 +1808,7 @@ def scene_hikidasi(upper=False, lower=False, key=False, coin=False):
 def door_key_shape():
     """The door key: the antique shop's key (its page picture is "img/antique/item_key_b.png"),
     drawn by the antique shop's own script so that the two stay one key."""
-    return antique_art().ornate_key(0, 0, 1)
-
-
-def antique_art():
-    import importlib.util
-    path = os.path.join(ROOT, "assets", "img", "antique", "_src", "draw.py")
-    spec = importlib.util.spec_from_file_location("antique_draw", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    return mod
+    return stage_art("antique").ornate_key(0, 0, 1)
 
 
 # --- Tavern_Bank_Hikidasi_Key -----------------------------------------------------------------------
@@ -1899,8 +1916,10 @@ def out_right():
 def out_door():
     out.full("tavern_door.jpg", scene_door())
     out.crop("tavern_door_hiku.jpg", scene_door(ajar=True), 96.5, 0, 285, 320)
-    for i in (1, 2, 3):
-        out.full(f"tavern_door_open{i}.jpg", scene_door(opened=i))
+    out.full("tavern_door_open1.jpg", scene_door(opened=1))
+    out.full("tavern_door_open2.jpg", scene_door(opened=2))
+    # the clear zooms this one to three times its size about its centre: made at that size
+    out.full("tavern_door_open3.jpg", scene_door(opened=3), zoom=3)
 
 
 def out_alcohol():
@@ -2012,35 +2031,39 @@ def out_bank():
     out.crop("tavern_bank_key_neji_nasi.jpg", scene_bank_key(handle=True, screw_state="raised"), 192, 112, 96, 96)
 
 
-def inside_strip_box(body, k=0.88):
-    """A strip picture shrunk about its centre, so that nothing touches the box's edge."""
-    return G(body, f"translate(24 24) scale({k}) translate(-24 -24)")
+# On the open strip the tavern's places are 42 apart and the 48-unit boxes hang 3 units below
+# the screen: a drawing keeps to x 4.5..43.5 and y 1..44 of its box (a unit to spare each side).
+STRIP_PLACE = (4.5, 1, 43.5, 44)
+
+
+def strip_fit(body, drawn):
+    return fit_into(body, drawn, STRIP_PLACE)
 
 
 def out_items():
-    def both(name, draw, big=None, mini_scale=1.0):
-        mini = draw(48)
-        out.save(f"item_mini_{name}.png", 48, 48, inside_strip_box(mini, mini_scale) if mini_scale != 1 else mini)
+    # each strip picture's drawing, as drawn at 48 (x0, y0, x1, y1), for strip_fit
+    def both(name, draw, drawn, big=None):
+        out.save(f"item_mini_{name}.png", 48, 48, strip_fit(draw(48), drawn))
         out.save(big or f"item_{name}_b.png", 200, 200, draw(200))
 
-    both("sennnuki", item_opener)
-    both("sennnuki_key", lambda z: item_opener(z, bit=True), mini_scale=0.9)
-    both("driver", item_screwdriver)
-    both("kanagu", item_fitting, mini_scale=0.88)
-    both("key_kakera", item_key_bit)
-    both("match", item_match, mini_scale=0.88)
-    both("coin", item_coin, "item_coin.png")
+    both("sennnuki", item_opener, (6, 7.5, 44.5, 38.5))
+    both("sennnuki_key", lambda z: item_opener(z, bit=True), (-1, 7.5, 44.5, 42.5))
+    both("driver", item_screwdriver, (6, 9.5, 41, 39.5))
+    both("kanagu", item_fitting, (6.5, -0.5, 42.5, 47))
+    both("key_kakera", item_key_bit, (6.5, 11.5, 42.5, 35.5))
+    both("match", item_match, (4, 10, 44, 50.5))
+    both("coin", item_coin, (3, 3, 45, 45), "item_coin.png")
     for k in range(1, 6):
         out.save(f"item_saikoro{k}_b.png", 200, 200, die3d(k, 200))
-    out.save("item_mini_saikoro1.png", 48, 48, inside_strip_box(die3d(1, 48, 0.08), 0.88))
-    out.save("item_mini_memo1.png", 48, 48, inside_strip_box(memo_picture("memo1", 48), 0.88))
-    out.save("item_mini_memo2.png", 48, 48, inside_strip_box(memo_picture("memo2", 48), 0.88))
-    out.save("item_mini_memo_gattai.png", 48, 48, memo_picture("joined", 48))
+    out.save("item_mini_saikoro1.png", 48, 48, strip_fit(die3d(1, 48, 0.08), (0.5, 3.5, 44.5, 49)))
+    out.save("item_mini_memo1.png", 48, 48, strip_fit(memo_picture("memo1", 48), (11, 0, 38.5, 48)))
+    out.save("item_mini_memo2.png", 48, 48, strip_fit(memo_picture("memo2", 48), (10, 0, 37, 48)))
+    out.save("item_mini_memo_gattai.png", 48, 48, strip_fit(memo_picture("joined", 48), (2, 3, 46, 45)))
     out.save("item_memo1.png", 200, 200, memo_picture("memo1"))
     out.save("item_memo2.png", 200, 200, memo_picture("memo2"))
     out.save("item_memo_gattai.png", 200, 200, memo_picture("joined"))
     # the handle's page pictures; the three dice pictures are cut from the handle's pictures
-    out.save("item_mini_handle.png", 48, 48, item_handle("front", z=48))
+    out.save("item_mini_handle.png", 48, 48, strip_fit(item_handle("front", z=48), (6, 9, 46.5, 38.5)))
     out.save("item_handle_omote_b.png", 200, 200, item_handle("front"))
     out.save("item_handle_omote_hiku_b.png", 200, 200, item_handle("front", pulled=True))
     out.save("item_handle_ura_b.png", 200, 200, item_handle("back"))
@@ -2054,7 +2077,7 @@ def out_items():
     out.save("item_sennnuki_ana_b.png", 200, 200, opener_hole(False))
     out.save("item_sennnuki_ana_key_b.png", 200, 200, opener_hole(True))
     # the board-game box
-    out.save("item_mini_sugoroku.png", 48, 48, G(sugoroku_closed(), "translate(0 8) scale(0.16)"))
+    out.save("item_mini_sugoroku.png", 48, 48, strip_fit(G(sugoroku_closed(), "translate(0 8) scale(0.16)"), (2.5, 14, 45.5, 38.5)))
     out.save("item_sugoroku_close.png", 300, 200, sugoroku_closed())
     out.save("item_sugoroku_open.png", 300, 200, sugoroku_open())
     out.save("item_sugoroku_up.png", 300, 200, sugoroku_board())
