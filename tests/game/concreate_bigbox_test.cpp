@@ -183,6 +183,7 @@ TEST(ConcreateBigBox, TheLadderIsTakenFromTheOpenBox) {
   s.h.tap(150, 120);
   EXPECT_EQ(s.heard(), (Heard{{30, Building::file(s.snd().item_get_sound)}}));
   EXPECT_EQ(s.h.currentName(), view("right_bigbox"));
+  ASSERT_TRUE(s.obj("closeUp")) << "no close-up";
   EXPECT_EQ(s.obj("closeUp")->path, "img/concreate/item_hasigo.png");
   EXPECT_FLOAT_EQ(s.obj("closeUp")->width, 200);
   expectOpen(s, false);

@@ -1,37 +1,39 @@
 // The abandoned building played from a first launch to its exit, as a new
 // player would: every item taken, every puzzle solved in its own view, walking
-// from view to view through the zones, with the clues read where they are.
-// The save file is checked each time a view with something to keep is left.
+// from view to view, with the clues read where they are. Every tap lands where
+// the layout tables put the zone, the panel's item or the close-up, so that
+// where things are, not their names, decides whether the player escapes. The
+// save file is checked each time a view with something to keep is left.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "concreate_support.h"
+#include "layout_concreate.h"
+#include "layout_player.h"
+#include "layout_title.h"
 #include "script_run.h"
 
 using concreatetest::Building;
 using concreatetest::view;
 using game::G;
 using namespace game::concreate;  // item slots
+using namespace concreatelayout;
 
 namespace {
 
-class Walkthrough : public stagetest::Walkthrough<Building> {
+class Walkthrough : public layout::Player<Building> {
  public:
-  Walkthrough() : stagetest::Walkthrough<Building>(Building::EmptyFolder{}) {}
+  Walkthrough() : layout::Player<Building>(kPanel, Building::EmptyFolder{}) {}
 
-  // An item page: open it, work its zones, close it.
-  void onPage(int slot, std::initializer_list<const char*> zones) {
-    s.openPage(slot);
-    for (const char* z : zones) tap(z);
-  }
   void closePage() {
     h.advance(400);
-    tap("pageClose");
+    at(kPage, "pageClose");
+    ASSERT_FALSE(G().pickUpImgGroup);
   }
   // Up the ladder from the hub or the left wall.
-  void climb() {
-    tap("highDoor");
+  void climb(const layout::Table& from) {
+    at(from, "highDoor");
     h.advance(1300);
     ASSERT_EQ(h.currentName(), view("left_door_ue"));
   }
@@ -44,183 +46,209 @@ TEST(ConcreateWalkthrough, ANewPlayerEscapesTheBuilding) {
 
   // The title of a first launch, into the building without a question.
   s.t.toIdle();
-  w.tap("stageAbandoned");
-  s.enter();
+  w.at(titlelayout::kTitle, "stageAbandoned");
+  w.enterByDoor("main");
   EXPECT_TRUE(h.alerts().shown.empty());
   EXPECT_EQ((*h.readSave("gameSelect"))["game"], 3);
 
   // The big box's lower part: weight 1 in the right drawer, the left one locked.
-  s.walk({{"rightWall", "right"}, {"lowerPart", "right_bigbox_sita"}});
-  w.tap("rightDrawer");
-  w.tap("weight1");
+  w.into(kMain, "rightWall", "right");
+  w.into(kRight, "lowerPart", "right_bigbox_sita");
+  w.at(kLowerPart, "rightDrawer");
+  w.at(kLowerPart, "weight1");
   w.dismissCloseUp();
-  w.tap("leftDrawer");
+  w.at(kLowerPart, "leftDrawer");
   EXPECT_EQ(G().gameTextZone->text, "鍵が掛かっている・・・");
   // The gap below: the telescope in front, the memo out of reach at the back.
-  s.walk({{"toGap", "right_bigbox_sita_sita"}});
-  w.tap("telescope");
+  w.into(kLowerPart, "toGap", "right_bigbox_sita_sita");
+  w.at(kGap, "telescope");
   w.dismissCloseUp();
-  w.tap("memo");
+  w.at(kGap, "memo");
   EXPECT_EQ(G().gameTextZone->text, "奥に何かあるが、手が届かない・・・");
-  s.walk({{"backArrow", "right_bigbox_sita"}});
+  w.into(kGap, "backArrow", "right_bigbox_sita");
   w.savedHas({{"game_joutai", 1}, {"item_omori1", 1}, {"item_bouennkyou", 1}, {"item_memo", 0}});
   w.slotsAre({{kWeight1, 1}, {kTelescope, 1}});
 
   // Weight 1's page: the small key out of its compartment. The telescope extended.
-  w.onPage(kWeight1, {"toBack", "lidOpen", "compartment"});
+  w.page(kWeight1);
+  w.at(kPage, "toBack");
+  w.at(kPage, "lidOpen");
+  w.at(kPage, "compartment");
   w.dismissCloseUp();
   w.closePage();
-  w.onPage(kTelescope, {"telescopeZone"});
+  w.page(kTelescope);
+  w.at(kPage, "telescopeZone");
   w.closePage();
 
   // The small key turns in the left drawer: weight 2.
-  w.use(kSmallKey, "leftDrawer");
-  w.tap("leftDrawer");
-  w.tap("weight2");
+  w.use(kSmallKey, kLowerPart, "leftDrawer");
+  w.at(kLowerPart, "leftDrawer");
+  w.at(kLowerPart, "weight2");
   w.dismissCloseUp();
-  s.walk({{"backArrow", "right"}});
+  w.into(kLowerPart, "backArrow", "right");
   w.savedHas({{"bigbox_sita_key", 1}, {"item_omori2", 1}});
   w.slotsAre({{kSmallKey, 1}, {kWeight2, 1}, {kTelescope, 0}, {kLongTelescope, 1}});
 
   // Weight 2 hung on the string holds the high door open.
-  s.walk({{"string", "right_himo"}});
-  s.select(kWeight2);
-  w.tap("string");
+  w.into(kRight, "string", "right_himo");
+  w.use(kWeight2, kStringView, "string");
   h.advance(200);
-  s.walk({{"backArrow", "right"}});
+  w.into(kStringView, "backArrow", "right");
   w.savedHas({{"himo_omori", 1}});
   w.slotsAre({{kWeight2, 0}});
 
   // From the floor, through the extended telescope: 2 5 8 under the open door.
-  s.walk({{"backArrow", "main"}, {"highDoor", "left_door"}});
-  s.select(kLongTelescope);
-  s.walk({{"door", "left_door_bouennkyou"}, {"backArrow", "left_door"}, {"backArrow", "left"}, {"backArrow", "main"}});
+  w.into(kRight, "backArrow", "main");
+  w.into(kMain, "highDoor", "left_door");
+  w.select(kLongTelescope);
+  w.into(kLeftDoor, "door", "left_door_bouennkyou");
+  w.into(kPeek, "backArrow", "left_door");
+  w.into(kLeftDoor, "backArrow", "left");
+  w.into(kLeft, "backArrow", "main");
 
   // The number lock: 2, 5, 8, and back in the big box, the lid opens on the ladder.
-  s.walk({{"rightWall", "right"}, {"bigBox", "right_bigbox"}});
-  ASSERT_TRUE(h.pressName("lid"));  // locked: it rattles
-  ASSERT_TRUE(h.releaseName("lid"));
-  s.walk({{"lock", "right_bigbox_key"}});
-  w.tap("wheel1", 2);
-  w.tap("wheel2", 5);
-  w.tap("wheel3", 8);
+  w.into(kMain, "rightWall", "right");
+  w.into(kRight, "bigBox", "right_bigbox");
+  const auto [lidX, lidY] = layout::middleOf(kBigBox, "lid");
+  h.press(lidX, lidY);  // locked: it rattles
+  h.release(lidX, lidY);
+  w.into(kBigBox, "lock", "right_bigbox_key");
+  w.at(kNumberLock, "wheel1", 2);
+  w.at(kNumberLock, "wheel2", 5);
+  w.at(kNumberLock, "wheel3", 8);
   h.advance(900);
   ASSERT_EQ(h.currentName(), view("right_bigbox"));
   w.savedHas({{"bigbox_key", 1}});
-  w.tap("lid");
-  w.tap("ladder");
+  w.at(kBigBox, "lid");
+  w.at(kBigBox, "ladder");
   w.dismissCloseUp();
-  s.walk({{"backArrow", "right"}});
+  w.into(kBigBox, "backArrow", "right");
   w.savedHas({{"item_hasigo", 1}});
   w.slotsAre({{kLadder, 1}});
 
   // The ladder against the left wall, and up to the held-open door: the scissors.
-  s.walk({{"backArrow", "main"}, {"leftWall", "left"}});
-  w.use(kLadder, "ladderPlace");
-  w.climb();
-  w.tap("scissors");
+  w.into(kRight, "backArrow", "main");
+  w.into(kMain, "leftWall", "left");
+  w.use(kLadder, kLeft, "ladderPlace");
+  w.climb(kLeft);
+  w.at(kDoorUe, "scissors");
   w.dismissCloseUp();
-  s.walk({{"backArrow", "left"}});
+  w.into(kDoorUe, "backArrow", "left");
   w.savedHas({{"hasigo", 1}, {"item_hasami", 1}});
   w.slotsAre({{kLadder, 0}, {kScissors, 1}});
 
   // The scissors cut the weighted string: weight 2 back and the string in hand.
-  s.walk({{"backArrow", "main"}, {"string", "right_himo"}});
-  s.select(kScissors);
-  w.tap("string");
+  w.into(kLeft, "backArrow", "main");
+  w.into(kMain, "string", "right_himo");
+  w.use(kScissors, kStringView, "string");
   h.advance(1200);
   w.dismissCloseUp();
-  s.walk({{"backArrow", "main"}});
+  w.into(kStringView, "backArrow", "main");
   w.savedHas({{"himo_omori", 2}, {"item_himo", 1}});
   w.slotsAre({{kWeight2, 1}, {kString, 1}});
 
   // Up again: the door has fallen shut and the ruler lies on its top.
-  w.climb();
-  w.tap("ruler");
+  w.climb(kMain);
+  w.at(kDoorUe, "ruler");
   w.dismissCloseUp();
-  s.walk({{"backArrow", "main"}});
+  w.into(kDoorUe, "backArrow", "main");
   w.savedHas({{"item_monosasi", 1}});
 
   // The ruler extended reaches the memo in the gap; the memo opened and cut.
-  w.onPage(kRuler, {"rulerZone"});
+  w.page(kRuler);
+  w.at(kPage, "rulerZone");
   w.closePage();
-  s.walk({{"rightWall", "right"}, {"lowerPart", "right_bigbox_sita"}, {"toGap", "right_bigbox_sita_sita"}});
-  w.use(kLongRuler, "memo");
+  w.into(kMain, "rightWall", "right");
+  w.into(kRight, "lowerPart", "right_bigbox_sita");
+  w.into(kLowerPart, "toGap", "right_bigbox_sita_sita");
+  w.use(kLongRuler, kGap, "memo");
   w.dismissCloseUp();
-  s.walk({{"backArrow", "right_bigbox_sita"}});
+  w.into(kGap, "backArrow", "right_bigbox_sita");
   w.savedHas({{"item_memo", 1}});
   w.slotsAre({{kMemo, 1}, {kLongRuler, 1}});
-  w.onPage(kMemo, {"memoZone"});
-  s.select(kScissors);
-  w.tap("memoZone");
+  w.page(kMemo);
+  w.at(kPage, "memoZone");
+  w.select(kScissors);
+  w.at(kPage, "memoZone");
   h.advance(1600);
   w.closePage();
 
   // The cut memo over the white patch shows H, right arrow, L.
-  s.walk({{"backArrow", "right"}, {"backArrow", "main"}});
-  w.climb();
-  w.tap("doorHandle");
-  s.walk({{"patch", "left_door_ue_angou"}});
-  s.select(kCutMemo);
-  ASSERT_TRUE(h.pressName("patch"));
+  w.into(kLowerPart, "backArrow", "right");
+  w.into(kRight, "backArrow", "main");
+  w.climb(kMain);
+  w.at(kDoorUe, "doorHandle");
+  w.into(kDoorUe, "patch", "left_door_ue_angou");
+  w.select(kCutMemo);
+  h.press(kDragX, kDragY);
   EXPECT_TRUE(s.seen("memoOverlay"));
-  ASSERT_TRUE(h.releaseName("patch"));
-  s.walk({{"backArrow", "left_door_ue"}, {"backArrow", "left"}});
+  h.release(kDragX, kDragY);
+  w.into(kPatch, "backArrow", "left_door_ue");
+  w.into(kDoorUe, "backArrow", "left");
   w.slotsAre({{kOpenedMemo, 0}, {kCutMemo, 1}});
 
   // The drain: the grating aside, weight 3 fished out with the string.
-  s.walk({{"drain", "left_haisuikou"}});
-  w.tap("grating");
-  w.use(kString, "weight3");
+  w.into(kLeft, "drain", "left_haisuikou");
+  w.at(kDrain, "grating");
+  w.use(kString, kDrain, "weight3");
   w.dismissCloseUp();
-  s.walk({{"backArrow", "left"}, {"backArrow", "main"}});
+  w.into(kDrain, "backArrow", "left");
+  w.into(kLeft, "backArrow", "main");
   w.savedHas({{"item_omori3", 1}});
   w.slotsAre({{kWeight3, 1}});
 
   // The bank's letter lock: H, right arrow, L.
-  s.walk({{"rightWall", "right"}, {"bank", "right_bank"}, {"lock", "right_bank_key"}});
-  for (const char* k : {"keyH", "keyRight", "keyL"}) w.tap(k);
+  w.into(kMain, "rightWall", "right");
+  w.into(kRight, "bank", "right_bank");
+  w.into(kBank, "lock", "right_bank_key");
+  for (const char* k : {"keyH", "keyRight", "keyL"}) w.at(kBankKey, k);
   h.advance(900);
   ASSERT_EQ(h.currentName(), view("right_bank"));
   w.savedHas({{"bank_key", 1}});
 
   // Open, the circle lock in the drawer: sizes 0.4, 1.0, 0.8, 0.6; weight 4 inside.
-  w.tap("handle");
-  s.walk({{"balance", "right_bank_tennbinn"}, {"circleLock", "right_bank_maru"}});
-  w.tap("circle1", 4);
-  w.tap("circle2", 1);
-  w.tap("circle3", 2);
-  w.tap("circle4", 3);
+  w.at(kBank, "handle");
+  w.into(kBank, "balance", "right_bank_tennbinn");
+  w.into(kBalance, "circleLock", "right_bank_maru");
+  w.at(kCircleLock, "circle1", 4);
+  w.at(kCircleLock, "circle2", 1);
+  w.at(kCircleLock, "circle3", 2);
+  w.at(kCircleLock, "circle4", 3);
   h.advance(1500);
   ASSERT_EQ(h.currentName(), view("right_bank"));
   w.savedHas({{"bank_maru", 1}});
-  w.tap("drawer");
-  w.tap("weight4");
+  w.at(kBank, "drawer");
+  w.at(kBank, "weight4");
   w.dismissCloseUp();
 
   // The small key back inside weight 1, then heavy to light: 3, 1, 4, 2.
-  w.onPage(kWeight1, {"toBack", "lidOpen"});
-  s.select(kSmallKey);
-  w.tap("compartment");
+  w.page(kWeight1);
+  w.at(kPage, "toBack");
+  w.at(kPage, "lidOpen");
+  w.select(kSmallKey);
+  w.at(kPage, "compartment");
   w.closePage();
-  w.tap("drawerClose");
-  s.walk({{"balance", "right_bank_tennbinn"}});
+  w.at(kBank, "drawerClose");
+  w.into(kBank, "balance", "right_bank_tennbinn");
   const int order[] = {kWeight3, kWeight1, kWeight4, kWeight2};
-  for (int space = 1; space <= 4; ++space) w.use(order[space - 1], "space" + std::to_string(space));
+  for (int space = 1; space <= 4; ++space) w.use(order[space - 1], kBalance, "space" + std::to_string(space));
   h.advance(3000);
-  w.tap("exitKey");
+  w.at(kBalance, "exitKey");
   w.dismissCloseUp();
-  s.walk({{"backArrow", "right_bank"}});
+  w.into(kBalance, "backArrow", "right_bank");
   w.savedHas({{"bank_down", 1}, {"item_last_key", 1}, {"put_space1", 3}, {"put_space2", 1}, {"put_space3", 4},
               {"put_space4", 2}});
   w.slotsAre({{kExitKey, 1}, {kSmallKey, 0}, {kWeight1, 0}, {kWeight2, 0}, {kWeight3, 0}, {kWeight4, 0}});
 
   // The exit door: the exit key, then out.
-  s.walk({{"backArrow", "right"}, {"backArrow", "main"}, {"exitDoor", "door"}});
-  s.select(kExitKey);
-  ASSERT_TRUE(h.pressName("lockedDoor"));
-  ASSERT_TRUE(h.releaseName("openDoor"));
-  w.tap("openDoor");
+  w.into(kBank, "backArrow", "right");
+  w.into(kRight, "backArrow", "main");
+  w.into(kMain, "exitDoor", "door");
+  w.select(kExitKey);
+  const auto [doorX, doorY] = layout::middleOf(kDoor, "lockedDoor");
+  h.press(doorX, doorY);  // unlocked at the press
+  h.release(doorX, doorY);
+  w.at(kDoor, "openDoor");
   for (int i = 0; i < 400 && h.currentName() != "scene.Opening"; ++i) h.engine().tick();
   ASSERT_EQ(h.currentName(), "scene.Opening");
   s.t.rebuilt();
@@ -230,8 +258,8 @@ TEST(ConcreateWalkthrough, ANewPlayerEscapesTheBuilding) {
   EXPECT_EQ(s.selectFile()["concreate_clear"], 1);
   s.t.toIdle();
   EXPECT_TRUE(s.seen("clearAbandoned"));
-  w.tap("stageAbandoned");
-  w.tap("door");
+  w.at(titlelayout::kTitle, "stageAbandoned");
+  w.at(titlelayout::kTitle, "door");
   EXPECT_FALSE(h.alerts().isOpen());
   for (int i = 0; i < 400 && h.currentName() != view("main"); ++i) h.engine().tick();
   EXPECT_EQ(h.currentName(), view("main"));  // a new game

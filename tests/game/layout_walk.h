@@ -42,6 +42,23 @@ std::function<void(Stage&)> tapOn(const Table& t, const std::string& name) {
   return [&t, name](Stage& s) { tapAt(s.h, t, name); };
 }
 
+// A finger pressed where the table puts a row, and held there.
+template <class Stage>
+std::function<void(Stage&)> pressOn(const Table& t, const std::string& name) {
+  return [&t, name](Stage& s) {
+    const auto [x, y] = middleOf(t, name);
+    s.h.press(x, y);
+  };
+}
+// The finger lifted there.
+template <class Stage>
+std::function<void(Stage&)> liftOn(const Table& t, const std::string& name) {
+  return [&t, name](Stage& s) {
+    const auto [x, y] = middleOf(t, name);
+    s.h.release(x, y);
+  };
+}
+
 // A group by its name, wherever it lies.
 inline std::function<eng::Obj(gametest::GameHarness&)> named(const std::string& name) {
   return [name](gametest::GameHarness& h) {

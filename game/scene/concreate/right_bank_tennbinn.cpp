@@ -171,11 +171,12 @@ class right_bank_tennbinn : public ConcreateView {
     }
   }
 
+  // Every picture of the left pan first, then the right pan's over them.
   void placePanPictures() {
     static constexpr const char* kPan[] = {"Left", "Right"};
     static constexpr const char* kForm[] = {"Down", "Up", ""};
-    for (int w = 1; w <= 4; ++w)
-      for (int p : {kLeft, kRight})
+    for (int p : {kLeft, kRight})
+      for (int w = 1; w <= 4; ++w)
         for (int f : {kDown, kUp, kLevel}) {
           const Placed& at = kPanPictures[w - 1][p][f];
           if (!at.path) continue;
