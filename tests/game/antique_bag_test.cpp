@@ -101,7 +101,7 @@ TEST(BagSwitch, SolvedItFreezesThenGoesBackToTheBag) {
   b.s.h.advance(550);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0.8f);
-  EXPECT_FLOAT_EQ(b.s.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(b.s.get("backArrow")->alpha, 0.8f);
 }
 
 TEST(Bag, TheOpenedFlapHoldsTheBookUntilTaken) {
@@ -110,7 +110,7 @@ TEST(Bag, TheOpenedFlapHoldsTheBookUntilTaken) {
   ASSERT_TRUE(b.s.h.tapName("flap"));
   EXPECT_EQ(b.s.h.currentName(), view("Antique_Bag"));
   EXPECT_EQ(b.s.heard(), (Heard{{1, "sound/close04.wav"}}));
-  EXPECT_EQ(b.s.obj("bagBase")->path, "img/antique/antique_bag_open.jpg");
+  EXPECT_EQ(b.s.get("bagBase")->path, "img/antique/antique_bag_open.jpg");
   EXPECT_FALSE(b.s.seen("lockOpen"));
   ASSERT_TRUE(b.s.h.tapName("book"));
   EXPECT_EQ(b.s.heard(), (Heard{{30, "sound/item03.wav"}}));
@@ -123,7 +123,7 @@ TEST(Bag, TheOpenedFlapHoldsTheBookUntilTaken) {
   EXPECT_FALSE(b.s.seen("book"));
   ASSERT_TRUE(b.s.h.tapName("openBag"));  // where the book lay
   EXPECT_EQ(b.s.heard(), (Heard{{1, "sound/close04.wav"}}));
-  EXPECT_EQ(b.s.obj("bagBase")->path, "img/antique/antique_bag.jpg");
+  EXPECT_EQ(b.s.get("bagBase")->path, "img/antique/antique_bag.jpg");
   EXPECT_TRUE(b.s.seen("lockOpen"));
 
   b.s.walk({{"backArrow", "Antique_Right"}});
@@ -142,7 +142,7 @@ TEST(Bag, ABookOnTheShelfIsNotInTheBag) {
 class Boots : public antiquetest::Room {
  public:
   explicit Boots(const eng::Json& r = shopRecord()) : Room(r, {{"left", "Antique_Left"}, {"boots", "Antique_Boots"}}) {}
-  std::string picture() { return s.obj("bootsBase")->path; }
+  std::string picture() { return s.get("bootsBase")->path; }
 };
 
 TEST(AntiqueBoots, LookingIntoEitherBootAndPuttingItBack) {
@@ -167,7 +167,7 @@ TEST(AntiqueBoots, LookingIntoEitherBootAndPuttingItBack) {
   b.s.heard();
   ASSERT_TRUE(b.s.h.tapName("smallKey"));
   EXPECT_EQ(b.s.heard(), (Heard{{30, "sound/item03.wav"}}));
-  EXPECT_EQ(b.s.obj("closeUp")->path, "img/antique/item_mini_key_b.png");
+  EXPECT_EQ(b.s.get("closeUp")->path, "img/antique/item_mini_key_b.png");
   EXPECT_EQ(b.picture(), "img/antique/antique_boots_left.jpg");
   b.dismissCloseUp();
   EXPECT_FALSE(b.s.touchable("smallKey"));

@@ -131,7 +131,7 @@ TEST_F(Canvas, WettingRunsItsChainAndThawsAfterSevenSeconds) {
   shop().h.advance(550);
   EXPECT_FLOAT_EQ(panelButtonAlpha(), 0.8f);
   EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
-  EXPECT_FLOAT_EQ(shop().obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(shop().get("backArrow")->alpha, 0.8f);
 
   // The close-up, and the record on file says wetted.
   shop().walk({{"closeUp", "Antique_Canvas_Up"}});
@@ -139,7 +139,7 @@ TEST_F(Canvas, WettingRunsItsChainAndThawsAfterSevenSeconds) {
   EXPECT_EQ(shop().saved()["item"][6], 1);  // the water brush stays
   EXPECT_TRUE(shop().byPath("img/antique/antique_canvas_up.jpg"));
   shop().walk({{"backArrow", "Antique_Canvas"}});
-  EXPECT_EQ(shop().obj("canvasBase")->path, "img/antique/antique_canvas_ato.jpg");
+  EXPECT_EQ(shop().get("canvasBase")->path, "img/antique/antique_canvas_ato.jpg");
   EXPECT_TRUE(shop().touchable("closeUp"));
 }
 
@@ -152,6 +152,7 @@ TEST_F(Canvas, ASecondWettingLaysItsPicturesUnderTheEarlierOnes) {
   select(7);
   ASSERT_TRUE(shop().h.tapName("canvas"));
   eng::Obj base = shop().obj("canvasBase");
+  ASSERT_TRUE(base);
   std::vector<eng::Obj> wetting;
   for (const auto& c : base->parent()->children())
     if (c->name == "wetFirst" || c->name == "wetSecond") wetting.push_back(c);
@@ -167,7 +168,7 @@ TEST_F(Canvas, ASecondWettingLaysItsPicturesUnderTheEarlierOnes) {
 // it, and the menu and panel buttons are back in the next view.
 TEST_F(Canvas, LeavingDuringALaterWettingBringsTheButtonsBack) {
   open(withBrushAndScraper({{"canvas", 1}}));
-  EXPECT_EQ(shop().obj("canvasBase")->path, "img/antique/antique_canvas_ato.jpg");
+  EXPECT_EQ(shop().get("canvasBase")->path, "img/antique/antique_canvas_ato.jpg");
   select(7);
   ASSERT_TRUE(shop().h.tapName("canvas"));
   shop().h.advance(1000);
@@ -258,7 +259,7 @@ TEST_F(Floor, ScrapingUncoversTheFourWritings) {
   EXPECT_FALSE(G().itemPanelHandler->isOpen());
   EXPECT_FLOAT_EQ(panelButtonAlpha(), 0);
   eng::Obj base = shop().obj("floorBase"), half = shop().obj("scraping");
-  ASSERT_TRUE(half);
+  ASSERT_TRUE(base && half);
   EXPECT_EQ(depth(half), depth(base) + 1);
   EXPECT_EQ(half->path, "img/antique/antique_floor_totyuu.jpg");
   shop().h.advance(320);
@@ -299,7 +300,7 @@ TEST_F(Floor, ScrapingUncoversTheFourWritings) {
   EXPECT_EQ(shop().saved()["item"][7], 1);  // the scraper stays
   EXPECT_FALSE(shop().seen("stainPic"));
   shop().walk({{"stain", "Antique_Floor"}});
-  EXPECT_EQ(shop().obj("floorBase")->path, "img/antique/antique_floor_after.jpg");
+  EXPECT_EQ(shop().get("floorBase")->path, "img/antique/antique_floor_after.jpg");
   EXPECT_TRUE(shop().touchable("writing4"));
   EXPECT_FALSE(shop().touchable("stain"));
 }

@@ -143,8 +143,8 @@ TEST_F(ClockTest, TheAnswerIsTestedAfterEveryStep) {
 
 TEST_F(ClockTest, HandsTurnOnClockwiseWithoutWrapping) {
   toFace(shopRecord({{"clock_zennmai", 1}}));
-  eng::Obj hour = s().obj("hourHand");
-  eng::Obj circle = s().byPath("img/antique/antique_clock_switch_maru.jpg");
+  eng::Obj hour = s().get("hourHand");
+  eng::Obj circle = s().getByPath("img/antique/antique_clock_switch_maru.jpg");
   for (int i = 0; i < 13; ++i) {
     ASSERT_TRUE(h().pressName("circle"));
     EXPECT_FALSE(circle->visible);  // the switch's picture is down while held
@@ -153,7 +153,7 @@ TEST_F(ClockTest, HandsTurnOnClockwiseWithoutWrapping) {
     h().advance(100);
     EXPECT_FLOAT_EQ(hour->rotation, 30.f * (i + 1));
   }
-  EXPECT_FLOAT_EQ(s().obj("minuteHand")->rotation, 0);
+  EXPECT_FLOAT_EQ(s().get("minuteHand")->rotation, 0);
   // Clicks on 1..3, the hand on 4..6, each advanced before its play.
   ASSERT_TRUE(h().tapName("square"));
   ASSERT_TRUE(h().tapName("triangle"));
@@ -178,7 +178,7 @@ TEST_F(ClockTest, AnUnwoundClockOnlyClicks) {
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(h().tapName("triangle"));
   h().advance(600);
   EXPECT_EQ(h().currentName(), view("Antique_Clock_Up"));
-  EXPECT_FLOAT_EQ(s().obj("hourHand")->rotation, 0);
+  EXPECT_FLOAT_EQ(s().get("hourHand")->rotation, 0);
   EXPECT_TRUE(channelsOf(&game::Sounds::clock_hari_sound).empty());
   // No item but the winding key, and no selection, does anything at the keyhole.
   ASSERT_TRUE(h().tapName("keyhole"));
@@ -223,7 +223,7 @@ TEST_F(WindingTest, ThreeTurnsTheLastTwoFrozen) {
   ASSERT_TRUE(h().tapName("winding"));
   EXPECT_TRUE(s().heard().empty());
   h().advance(300);  // 450: the first turn is over
-  EXPECT_FLOAT_EQ(s().obj("keyInHole")->rotation, 100);
+  EXPECT_FLOAT_EQ(s().get("keyInHole")->rotation, 100);
   EXPECT_FLOAT_EQ(backArrowAlpha(), 0);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0);
   EXPECT_FALSE(G().itemPanelHandler->isOpen());
@@ -235,7 +235,7 @@ TEST_F(WindingTest, ThreeTurnsTheLastTwoFrozen) {
   EXPECT_EQ(channelsOf(&game::Sounds::clock_zennmai_sound), (std::vector<int>{24}));
   EXPECT_FALSE(zoneOn("circle"));
   h().advance(400);  // 2100: the thaw began at 1900
-  EXPECT_FLOAT_EQ(s().obj("keyInHole")->rotation, 300);
+  EXPECT_FLOAT_EQ(s().get("keyInHole")->rotation, 300);
   EXPECT_FALSE(s().seen("keyInHole"));
   EXPECT_TRUE(zoneOn("circle"));
   h().advance(500);
@@ -260,7 +260,7 @@ TEST_F(WindingTest, PressesBeforeTheWindingDoNotCount) {
   keyIn();
   ASSERT_TRUE(h().tapName("winding"));
   h().advance(2500);
-  EXPECT_FLOAT_EQ(s().obj("hourHand")->rotation, 0);
+  EXPECT_FLOAT_EQ(s().get("hourHand")->rotation, 0);
   (void)s().heard();
   int n = 0, solvedAt = 0;
   for (const Presses& p : {Presses{"circle", 10}, Presses{"square", 3}, Presses{"triangle", 6}})

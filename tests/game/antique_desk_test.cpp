@@ -156,7 +156,7 @@ TEST_F(DeskTest, TheDrawerStatePictureFollowsBothDrawers) {
     EXPECT_EQ(drawerPicture(), st.picture);
     EXPECT_EQ(s().heard(), (Heard{st.sound}));
     // One state picture at a time, above the build's and below the rest.
-    EXPECT_EQ(s().obj("drawerState")->numChildren(), 1);
+    EXPECT_EQ(s().get("drawerState")->numChildren(), 1);
   }
   EXPECT_FALSE(zoneOn("colourLock"));  // it stays away once the lock is open
   EXPECT_FALSE(s().seen("brushPic"));
@@ -244,7 +244,7 @@ TEST_F(DeskTest, ColourLockPatterns) {
 
 TEST_F(DeskTest, ColourLockSquaresAnswerTheReleaseTheEnterButtonThePress) {
   toColourLock();
-  eng::Obj enterPicture = s().byPath("img/antique/antique_color_enter.jpg");
+  eng::Obj enterPicture = s().getByPath("img/antique/antique_color_enter.jpg");
   // A square stepped four times is blank again; each step on the next channel.
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(h().tapName("square1"));
   EXPECT_EQ(channelsOf(&game::Sounds::switch_1_sound), (std::vector<int>{2, 3, 4, 1}));
@@ -274,7 +274,7 @@ TEST_F(DeskTest, ColourLockSquaresAnswerTheReleaseTheEnterButtonThePress) {
   h().move(ex, 20);
   EXPECT_TRUE(enterPicture->visible);
   h().release(ex, 20);
-  EXPECT_FLOAT_EQ(s().obj("backArrow")->alpha, 0);
+  EXPECT_FLOAT_EQ(s().get("backArrow")->alpha, 0);
   h().advance(1050);
   EXPECT_EQ(h().currentName(), view("Antique_Desk"));
   EXPECT_EQ(s().saved()["desk_color"], 1);
@@ -282,7 +282,7 @@ TEST_F(DeskTest, ColourLockSquaresAnswerTheReleaseTheEnterButtonThePress) {
 
 TEST_F(DeskTest, ColourLockKeepsAWrongPatternUntilLeft) {
   toColourLock();
-  EXPECT_FLOAT_EQ(s().obj("backArrow")->alpha, 0.6f);
+  EXPECT_FLOAT_EQ(s().get("backArrow")->alpha, 0.6f);
   ASSERT_TRUE(h().tapName("square1"));
   ASSERT_TRUE(h().tapName("enter"));
   ASSERT_TRUE(h().tapName("enter"));
@@ -304,7 +304,7 @@ TEST_F(DeskTest, ColourLockKeepsAWrongPatternUntilLeft) {
 
 TEST_F(DeskTest, PaintBoxTubesNameTheirColours) {
   toLeftDrawer(shopRecord({{"desk_left_key", 1}}));
-  EXPECT_FLOAT_EQ(s().obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(s().get("backArrow")->alpha, 0.8f);
   for (const char* z : {"lid", "tube1", "tube5", "dismiss"}) EXPECT_FALSE(zoneOn(z)) << z;
   ASSERT_TRUE(h().tapName("paintBox"));
   EXPECT_EQ(s().heard(), (Heard{{1, sound(&game::Sounds::enogu_huta_open_sound)}}));

@@ -19,7 +19,7 @@ void press(Shop& s, const char* button, int n = 1) {
 }
 
 std::string letterOf(Shop& s, const char* wheel) {
-  const std::string p = s.obj(wheel)->path;  // img/alpha/alfabet_x.png
+  const std::string p = s.get(wheel)->path;  // img/alpha/alfabet_x.png
   return p.size() > 5 ? std::string(1, static_cast<char>(p[p.size() - 5] - 'a' + 'A')) : "";
 }
 std::string letters(Shop& s) { return letterOf(s, "wheel1") + letterOf(s, "wheel2") + letterOf(s, "wheel3"); }
@@ -105,7 +105,7 @@ TEST(AntiquePadlock, SolvesAtThePressThatCompletesTheAnswer) {
     ASSERT_EQ(h.size(), 2u);
     EXPECT_EQ(h[1], (std::pair<int, std::string>{21, solvedSound}));
     // Frozen: no button, no arrow, no menu button.
-    for (const char* b : {"nextLeft", "prevRight"}) EXPECT_FALSE(s.obj(b)->visible) << b;  // the zones, above their pictures
+    for (const char* b : {"nextLeft", "prevRight"}) EXPECT_FALSE(s.get(b)->visible) << b;  // the zones, above their pictures
     for (const char* b : {"backArrow", "panelButton"}) EXPECT_FALSE(s.touchable(b)) << b;
     EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0);
   }
@@ -115,7 +115,7 @@ TEST(AntiquePadlock, SolvedItOpensAndGoesBackToTheDoorsFoot) {
   Shop s;
   s.enter();
   s.toPadlock();
-  const float wheelY = s.obj("wheel1")->y;
+  const float wheelY = s.get("wheel1")->y;
   press(s, "nextLeft", 4);
   press(s, "nextMiddle", 13);
   press(s, "nextRight", 3);
@@ -129,10 +129,10 @@ TEST(AntiquePadlock, SolvedItOpensAndGoesBackToTheDoorsFoot) {
   until(1250);
   EXPECT_EQ(s.heard(), (Heard{{22, Shop::file(s.snd().kanagu_oku_sound)}}));
   EXPECT_TRUE(s.seen("opened"));
-  EXPECT_FLOAT_EQ(s.obj("wheel1")->y, wheelY + 53);
+  EXPECT_FLOAT_EQ(s.get("wheel1")->y, wheelY + 53);
   EXPECT_EQ(letters(s), "END");
   for (const char* b : {"hidarisita", "mannnakasita", "migisita", "hidariue", "mannnakaue", "migiue"})
-    EXPECT_FALSE(s.byPath(std::string("img/antique/antique_door_key_") + b + ".jpg")->visible) << b;
+    EXPECT_FALSE(s.getByPath(std::string("img/antique/antique_door_key_") + b + ".jpg")->visible) << b;
   until(2350);
   EXPECT_EQ(s.h.currentName(), view("Antique_Door_Key"));
   until(2450);
@@ -260,14 +260,14 @@ TEST(AntiqueDoor, ClearSequenceBackToTheTitle) {
   EXPECT_EQ(s.heard(), (Heard{{12, Shop::file(s.snd().door_open2_sound)}}));
   until(2750);
   EXPECT_EQ(s.heard(), (Heard{{15, Shop::file(s.snd().success_sound)}}));
-  EXPECT_FLOAT_EQ(s.byPath("img/antique/antique_door_open3.jpg")->alpha, 1);
+  EXPECT_FLOAT_EQ(s.getByPath("img/antique/antique_door_open3.jpg")->alpha, 1);
   EXPECT_EQ(s.selectFile()["antique_clear"], 0);
   until(4350);  // the zoom is over: cleared
   EXPECT_EQ(s.selectFile()["antique_clear"], 1);
-  EXPECT_FLOAT_EQ(s.byPath("img/antique/antique_door_open3.jpg")->xScale, 3);
+  EXPECT_FLOAT_EQ(s.getByPath("img/antique/antique_door_open3.jpg")->xScale, 3);
   EXPECT_EQ(s.saved()["game_joutai"], 1);  // the record is written only when the view is left
   until(5350);
-  EXPECT_NEAR(s.byPath("img/logo_success.png")->alpha, 0.8f, 1e-3);
+  EXPECT_NEAR(s.getByPath("img/logo_success.png")->alpha, 0.8f, 1e-3);
   EXPECT_EQ(s.h.currentName(), view("Antique_Door"));
   s.h.tapName("knob");
   EXPECT_TRUE(s.heard().empty());  // nothing answers meanwhile

@@ -20,7 +20,7 @@ TEST(AntiqueEntry, TimelineFromTheTitle) {
   EXPECT_EQ(G().piLink, "pi.pickUpItemViewer_Antique");
   EXPECT_EQ(G().adScene, "inGame");
   EXPECT_FLOAT_EQ(buttonAlpha(), 0);
-  EXPECT_EQ(s.obj("blackCover")->alpha, 1);
+  EXPECT_EQ(s.get("blackCover")->alpha, 1);
   // Nothing is saved until the first view is left.
   EXPECT_EQ(s.saved()["game_joutai"], 0);
 

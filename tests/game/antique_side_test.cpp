@@ -22,7 +22,7 @@ eng::Json holding(std::initializer_list<std::pair<const char*, eng::Json>> more 
 class SideTable : public antiquetest::Room {
  public:
   explicit SideTable(const eng::Json& r) : Room(r, {{"right", "Antique_Right"}, {"sideTable", "Antique_Side_Desk"}}) {}
-  std::string picture() { return s.obj("sideDeskBase")->path; }
+  std::string picture() { return s.get("sideDeskBase")->path; }
   eng::Obj lock() { return s.h.engine().findTouchable("lock"); }
   const eng::Obj& text() { return G().gameTextZone; }
 };

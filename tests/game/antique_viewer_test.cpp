@@ -25,8 +25,8 @@ eng::Json allCarried(int windingKey = 0) {
 
 // What the bag book's page shows now: the cover or the spread's picture.
 std::string bookShows(Shop& s) {
-  if (s.seen("item") && !s.seen("spread")) return s.obj("item")->path;
-  return s.seen("spread") ? s.obj("spread")->path : "";
+  if (s.seen("item") && !s.seen("spread")) return s.get("item")->path;
+  return s.seen("spread") ? s.get("spread")->path : "";
 }
 
 TEST(AntiqueViewer, PlainPagesShowTheirPicture) {
@@ -52,9 +52,9 @@ TEST(AntiqueViewer, PlainPagesShowTheirPicture) {
   Shop w(shopRecord({{"item", {1, 0, 0, 0, 0, 0, 1, 0, 0}}}));
   w.enter();
   w.openPage(7);
-  EXPECT_EQ(w.obj("item")->path, "img/antique/item_water_brush_b.png");
+  EXPECT_EQ(w.get("item")->path, "img/antique/item_water_brush_b.png");
   w.openPage(1);
-  EXPECT_EQ(w.obj("item")->path, "img/antique/item_zennmai_b.png");
+  EXPECT_EQ(w.get("item")->path, "img/antique/item_zennmai_b.png");
 }
 
 TEST(AntiqueViewer, BagBookLeafsForwardRoundToItsCover) {
@@ -110,8 +110,8 @@ TEST(AntiqueViewer, WindingKeyTakenFromTheHollow) {
   EXPECT_EQ(bookShows(s), kHollow);  // the page does not turn
   EXPECT_FALSE(s.seen("windingKeyPic"));
   EXPECT_FALSE(s.touchable("windingKey"));
-  EXPECT_EQ(s.obj("closeUp")->path, "img/antique/item_zennmai_b.png");
-  EXPECT_FLOAT_EQ(s.obj("closeUp")->width, 200);
+  EXPECT_EQ(s.get("closeUp")->path, "img/antique/item_zennmai_b.png");
+  EXPECT_FLOAT_EQ(s.get("closeUp")->width, 200);
   auto& panel = *G().itemPanelHandler;
   EXPECT_FLOAT_EQ(panel.itemButtons()[0]->alpha, 1);
   EXPECT_EQ(panel.getSelectItem(), 0);

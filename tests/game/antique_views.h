@@ -29,7 +29,7 @@ class ViewTest : public ::testing::Test {
   // Channels of one sound among the plays since the last call.
   std::vector<int> channelsOf(eng::Sound game::Sounds::*which) { return s().channelsOf(which); }
   bool zoneOn(const std::string& name) { return s().zoneOn(name); }
-  float backArrowAlpha() { return s().obj("backArrow")->alpha; }
+  float backArrowAlpha() { return s().get("backArrow")->alpha; }
   eng::Json savedOnLeaving() { return s().savedOnLeaving(); }
   std::pair<float, float> centre(const std::string& name) { return s().centre(name); }
 };

@@ -75,6 +75,7 @@ TEST_F(CloseUpTest, ADoubleTapDismissesWithItsFirstTap) {
   ASSERT_TRUE(h.tapName("pickup"));
   h.advance(500);
   eng::Obj pic = closeUp();
+  ASSERT_TRUE(pic);
   h.tap(240, 140);
   h.tap(240, 140);  // the second goes to the zone beneath, as a double tap
   EXPECT_TRUE(pic->removed());

@@ -171,7 +171,7 @@ TEST(ConcreateBalance, WeightsOnTheSpaces) {
       put(s, w, zone.c_str());
       EXPECT_EQ(s.channelsOf(s.snd().omori_put_sound), (std::vector<int>{7}));
       EXPECT_TRUE(s.seen(picture));
-      EXPECT_EQ(s.obj(picture)->path,
+      EXPECT_EQ(s.get(picture)->path,
                 "img/concreate/put_omori" + std::to_string(w) + "_" + std::to_string(sp) + ".png");
       EXPECT_FALSE(inPanel(kSlotOf[w]));
       EXPECT_TRUE(panel().isOpen());
@@ -242,7 +242,7 @@ TEST(ConcreateBalance, TheOrderSolvesAtItsLastPut) {
     s.heard();
     put(s, last, ("space" + std::to_string(spaceOf[last])).c_str());
     EXPECT_FALSE(s.touchable("backArrow"));
-    EXPECT_EQ(s.obj("lowered1")->alpha, 0);
+    EXPECT_EQ(s.get("lowered1")->alpha, 0);
   }
 }
 
@@ -320,7 +320,7 @@ TEST(ConcreateBalance, TheSolvedSequence) {
   for (const char* w : {"putW3S1", "putW1S2", "putW4S3", "putW2S4"}) EXPECT_FALSE(s.seen(w)) << w;
   s.since(t0, 2300);
   EXPECT_NEAR(second->alpha, 0.5f, 0.06f);  // linear
-  EXPECT_NEAR(s.obj("exitKeyPic")->alpha, 0.5f, 0.06f);
+  EXPECT_NEAR(s.get("exitKeyPic")->alpha, 0.5f, 0.06f);
   EXPECT_FALSE(s.touchable("exitKey"));
 
   s.since(t0, 2600);
@@ -330,7 +330,7 @@ TEST(ConcreateBalance, TheSolvedSequence) {
   EXPECT_TRUE(s.touchable("circleLock"));
   for (const char* z : {"panLeft", "panRight", "space1", "space2", "space3", "space4"}) EXPECT_FALSE(s.touchable(z));
   s.since(t0, 3100);
-  EXPECT_FLOAT_EQ(s.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(s.get("backArrow")->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(panel().itemButton->alpha, 0.8f);
   // The back arrow went to the top too, under the exit key's zone.
@@ -341,7 +341,7 @@ TEST(ConcreateBalance, TheSolvedSequence) {
   s.heard();
   ASSERT_TRUE(s.h.tapName("exitKey"));
   EXPECT_EQ(s.heard(), (Heard{{30, Building::file(s.snd().item_get_sound)}}));
-  EXPECT_EQ(s.obj("closeUp")->path, "img/concreate/item_last_key.png");
+  EXPECT_EQ(s.get("closeUp")->path, "img/concreate/item_last_key.png");
   EXPECT_FALSE(s.seen("exitKeyPic"));
   EXPECT_FALSE(s.touchable("exitKey"));
   s.h.advance(50);
@@ -365,14 +365,14 @@ TEST(ConcreateBalance, BuiltSolved) {
     s.visit("right_bank_tennbinn", "right_bank");
     for (const char* l : {"lowered1", "lowered2"}) {
       EXPECT_TRUE(s.seen(l)) << l;
-      EXPECT_FLOAT_EQ(s.obj(l)->alpha, 1);
+      EXPECT_FLOAT_EQ(s.get(l)->alpha, 1);
     }
     for (int w = 1; w <= 4; ++w)
       for (int sp = 1; sp <= 4; ++sp) EXPECT_FALSE(s.seen("putW" + std::to_string(w) + "S" + std::to_string(sp)));
     for (const char* z : {"panLeft", "panRight", "space1", "space2", "space3", "space4"}) EXPECT_FALSE(s.touchable(z));
     EXPECT_EQ(s.seen("exitKeyPic"), !taken);
     EXPECT_EQ(s.touchable("exitKey"), !taken);
-    for (const char* m : {"markH", "markArrow", "markL"}) EXPECT_FLOAT_EQ(s.obj(m)->alpha, 0.6f);
+    for (const char* m : {"markH", "markArrow", "markL"}) EXPECT_FLOAT_EQ(s.get(m)->alpha, 0.6f);
     s.walk({{"circleLock", "right_bank_maru"}, {"backArrow", "right_bank_tennbinn"}, {"backArrow", "right_bank"}});
   }
 }

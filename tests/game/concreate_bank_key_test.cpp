@@ -118,7 +118,7 @@ TEST(ConcreateBankKey, TheDisplayFillsAndAWrongEntryStaysAWhile) {
   ASSERT_TRUE(type(s, "keyUp"));
   EXPECT_EQ(shownSymbol(s, 1), "img/alpha/alfabet_q.png");
   EXPECT_EQ(shownSymbol(s, 2), "img/alpha/ue.png");
-  EXPECT_FLOAT_EQ(s.obj("place2")->alpha, 0.6f);
+  EXPECT_FLOAT_EQ(s.get("place2")->alpha, 0.6f);
   ASSERT_TRUE(type(s, "keyZ"));
   EXPECT_EQ(shownSymbol(s, 3), "img/alpha/alfabet_z.png");
   // The pause: the keys take no touch, the back arrow does.
@@ -201,11 +201,11 @@ TEST(ConcreateBankKey, OpenedItGoesBackIntoTheBank) {
   // The bank stands shut, its lock gone, the mark shown; the buttons come back.
   EXPECT_FALSE(s.touchable("lock"));
   EXPECT_TRUE(s.touchable("handle"));
-  EXPECT_FLOAT_EQ(s.obj("markH")->alpha, 0.6f);
+  EXPECT_FLOAT_EQ(s.get("markH")->alpha, 0.6f);
   s.h.advance(500);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0.8f);
-  EXPECT_FLOAT_EQ(s.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(s.get("backArrow")->alpha, 0.8f);
   ASSERT_TRUE(s.h.tapName("handle"));
   EXPECT_TRUE(s.touchable("balance"));
 }

@@ -125,7 +125,7 @@ TEST(ConcreateBank, TheOpenBankDrawsTheSpacesFromTheRecord) {
         const std::string name = "spaceW" + std::to_string(w) + "S" + std::to_string(sp);
         const bool want = std::find(c.spaces.begin(), c.spaces.end(), name) != c.spaces.end();
         EXPECT_EQ(s.seen(name), want) << name;
-        EXPECT_EQ(s.obj(name)->path, "img/concreate/right_bank_omori" + std::to_string(w) + "_" +
+        EXPECT_EQ(s.get(name)->path, "img/concreate/right_bank_omori" + std::to_string(w) + "_" +
                                          std::to_string(sp) + ".jpg");
       }
     EXPECT_EQ(s.seen("lowered"), c.lowered);
@@ -252,7 +252,7 @@ TEST(ConcreateBank, TheDrawerOpensOnWeightFour) {
 
   ASSERT_TRUE(s.h.tapName("weight4"));
   EXPECT_EQ(s.heard(), (Heard{{30, Building::file(s.snd().item_get_sound)}}));
-  EXPECT_EQ(s.obj("closeUp")->path, "img/concreate/item_omori4.png");
+  EXPECT_EQ(s.get("closeUp")->path, "img/concreate/item_omori4.png");
   EXPECT_FALSE(s.seen("weight4"));
   EXPECT_TRUE(s.seen("drawerPic"));  // out and empty
   s.h.advance(50);

@@ -189,7 +189,7 @@ TEST(ConcreateLowerPart, TheWeightsInTheDrawers) {
     s.heard();
     ASSERT_TRUE(s.h.tapName(w.weight));
     EXPECT_EQ(s.heard(), (Heard{{30, Building::file(s.snd().item_get_sound)}}));
-    EXPECT_EQ(s.obj("closeUp")->path, w.closeUp);
+    EXPECT_EQ(s.get("closeUp")->path, w.closeUp);
     EXPECT_FALSE(s.seen(w.weight));
     EXPECT_FALSE(s.touchable(w.weight));
     s.h.advance(400);  // no second tap of the one that took it
@@ -262,7 +262,7 @@ TEST(ConcreateLowerPart, TheTelescopesGlimpseGoesOnceItIsTaken) {
     Building s(record({{"item_bouennkyou", taken}}));
     s.visit("right_bigbox_sita", "right");
     EXPECT_EQ(s.seen("telescopeGlimpse"), taken == 0);
-    EXPECT_EQ(s.obj("telescopeGlimpse")->path, "img/concreate/item_bouennkyou_gamen2.jpg");
+    EXPECT_EQ(s.get("telescopeGlimpse")->path, "img/concreate/item_bouennkyou_gamen2.jpg");
   }
   Building s(record());
   s.visit("right_bigbox_sita", "right");
@@ -290,7 +290,7 @@ TEST(ConcreateGap, TheTelescopeInFrontAndTheMemoOutOfReach) {
   EXPECT_TRUE(s.heard().empty());
   s.h.tap(247, 134.5f);
   EXPECT_EQ(s.heard(), (Heard{{30, Building::file(s.snd().item_get_sound)}}));
-  EXPECT_EQ(s.obj("closeUp")->path, "img/concreate/item_bouennkyou.png");
+  EXPECT_EQ(s.get("closeUp")->path, "img/concreate/item_bouennkyou.png");
   EXPECT_FALSE(s.seen("telescope"));
   EXPECT_TRUE(s.seen("memo"));
   s.h.advance(400);  // no second tap of the one that took it
@@ -309,7 +309,7 @@ TEST(ConcreateGap, TheTelescopeInFrontAndTheMemoOutOfReach) {
   s.select(kLongRuler);
   ASSERT_TRUE(s.h.tapName("memo"));
   EXPECT_EQ(s.heard(), (Heard{{30, Building::file(s.snd().item_get_sound)}}));
-  EXPECT_EQ(s.obj("closeUp")->path, "img/concreate/item_memo.png");
+  EXPECT_EQ(s.get("closeUp")->path, "img/concreate/item_memo.png");
   EXPECT_FALSE(s.seen("memo"));
   EXPECT_FALSE(G().itemPanelHandler->isOpen());
   s.h.advance(330);

@@ -184,8 +184,8 @@ TEST(ConcreateBigBox, TheLadderIsTakenFromTheOpenBox) {
   EXPECT_EQ(s.heard(), (Heard{{30, Building::file(s.snd().item_get_sound)}}));
   EXPECT_EQ(s.h.currentName(), view("right_bigbox"));
   ASSERT_TRUE(s.obj("closeUp")) << "no close-up";
-  EXPECT_EQ(s.obj("closeUp")->path, "img/concreate/item_hasigo.png");
-  EXPECT_FLOAT_EQ(s.obj("closeUp")->width, 200);
+  EXPECT_EQ(s.get("closeUp")->path, "img/concreate/item_hasigo.png");
+  EXPECT_FLOAT_EQ(s.get("closeUp")->width, 200);
   expectOpen(s, false);
   s.h.advance(400);  // no second tap of the one that took it
   ASSERT_TRUE(s.h.tapName("closeUp"));
@@ -226,7 +226,7 @@ TEST(ConcreateBigBox, ZonesLeadOn) {
 
 // --- the number lock
 
-std::string digitOf(Building& s, int wheel) { return s.obj("wheel" + std::to_string(wheel) + "Digit")->path; }
+std::string digitOf(Building& s, int wheel) { return s.get("wheel" + std::to_string(wheel) + "Digit")->path; }
 std::string digit(int d) { return "img/suuji/suuji_" + std::to_string(d) + ".png"; }
 
 // Steps written as wheel numbers, each repeated: "1x2 2x5" is wheel 1 twice, then wheel 2 five times.
@@ -275,7 +275,7 @@ TEST(ConcreateNumberLock, StepSequences) {
     s.visit("right_bigbox_key", "right_bigbox");
     for (int w = 1; w <= 3; ++w) {
       EXPECT_EQ(digitOf(s, w), digit(0));
-      EXPECT_FLOAT_EQ(s.obj("wheel" + std::to_string(w) + "Digit")->alpha, 0.5f);
+      EXPECT_FLOAT_EQ(s.get("wheel" + std::to_string(w) + "Digit")->alpha, 0.5f);
     }
     const std::vector<int> plan = steps(c.plan);
     for (size_t i = 0; i < plan.size(); ++i) {
@@ -347,7 +347,7 @@ TEST(ConcreateNumberLock, SolvedItGoesBackToTheUnlockedBox) {
   expectShut(s, false);
   s.since(solvedAt, 1400);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
-  EXPECT_FLOAT_EQ(s.obj("panelButton")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(s.get("panelButton")->alpha, 0.8f);
   EXPECT_EQ(s.saved()["bigbox_key"], 1);
   // The lid now opens.
   ASSERT_TRUE(s.h.tapName("lid"));

@@ -32,8 +32,8 @@ std::vector<std::string> taps(const std::string& seq) {
   return out;
 }
 
-float scaleOf(Building& s, int circle) { return s.obj("circle" + std::to_string(circle) + "Pic")->xScale; }
-float alphaOf(Building& s, int circle) { return s.obj("circle" + std::to_string(circle) + "Pic")->alpha; }
+float scaleOf(Building& s, int circle) { return s.get("circle" + std::to_string(circle) + "Pic")->xScale; }
+float alphaOf(Building& s, int circle) { return s.get("circle" + std::to_string(circle) + "Pic")->alpha; }
 
 // Sizes 0.4, 1.0, 0.8, 0.6 from the left solve the lock at the step that
 // completes them, whichever circle comes last and however it gets there.
@@ -76,7 +76,7 @@ TEST(ConcreateCircleLock, EachTapTheNextSizeAboutTheSocketsMiddle) {
   s.visit("right_bank_maru", "right_bank");
   const float centres[] = {131, 205, 278, 350};
   for (int c = 1; c <= 4; ++c) {
-    const eng::Obj p = s.obj("circle" + std::to_string(c) + "Pic");
+    const eng::Obj p = s.get("circle" + std::to_string(c) + "Pic");
     EXPECT_EQ(p->path, "img/concreate/maru_nyuuryoku.png");
     EXPECT_FLOAT_EQ(p->alpha, 0) << c;
     EXPECT_FALSE(s.seen("circle" + std::to_string(c) + "Pic"));
@@ -89,7 +89,7 @@ TEST(ConcreateCircleLock, EachTapTheNextSizeAboutTheSocketsMiddle) {
   for (float size : sizes) {
     ASSERT_TRUE(s.h.tapName("circle3"));
     EXPECT_FLOAT_EQ(scaleOf(s, 3), size);
-    EXPECT_FLOAT_EQ(s.obj("circle3Pic")->yScale, size);
+    EXPECT_FLOAT_EQ(s.get("circle3Pic")->yScale, size);
     EXPECT_FLOAT_EQ(alphaOf(s, 3), 0.5f);  // once shown it stays
     float x = 0, y = 0;
     gametest::GameHarness::centreOf(s.obj("circle3Pic"), x, y);
@@ -159,7 +159,7 @@ TEST(ConcreateCircleLock, SolvedAlreadyItShowsNoCircles) {
     EXPECT_TRUE(s.heard().empty());
     for (const char* m : {"markH", "markArrow", "markL"}) {
       EXPECT_TRUE(s.seen(m)) << m;
-      EXPECT_FLOAT_EQ(s.obj(m)->alpha, 0.6f);
+      EXPECT_FLOAT_EQ(s.get(m)->alpha, 0.6f);
     }
     s.walk({{"backArrow", c.back}});
   }

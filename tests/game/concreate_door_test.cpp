@@ -176,7 +176,7 @@ TEST(ConcreateDoor, ClearSequenceBackToTheTitle) {
   s.h.releaseName("openDoor");
   const double t0 = s.now();
   auto until = [&](double ms) { s.since(t0, ms); };
-  auto alphaOf = [&](const char* path) { return s.byPath(path)->alpha; };
+  auto alphaOf = [&](const char* path) { return s.getByPath(path)->alpha; };
   const char* open1 = "img/concreate/door_open1.jpg";
   const char* open2 = "img/concreate/door_open2.jpg";
   const char* open3 = "img/concreate/door_open3.jpg";
@@ -189,8 +189,8 @@ TEST(ConcreateDoor, ClearSequenceBackToTheTitle) {
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0);
   for (const char* ad : {"bannerAd", "iconAd", "multiIconAd"}) EXPECT_LT(s.h.web().byName(ad)->top, 0) << ad;
   for (const char* p : {open1, open2, open3}) EXPECT_FLOAT_EQ(alphaOf(p), 0) << p;
-  EXPECT_FLOAT_EQ(s.byPath(open3)->x, 240);
-  EXPECT_FLOAT_EQ(s.byPath(open3)->y, 160);
+  EXPECT_FLOAT_EQ(s.getByPath(open3)->x, 240);
+  EXPECT_FLOAT_EQ(s.getByPath(open3)->y, 160);
 
   until(466);
   EXPECT_TRUE(s.heard().empty());
@@ -211,7 +211,7 @@ TEST(ConcreateDoor, ClearSequenceBackToTheTitle) {
   until(3866);
   EXPECT_EQ(s.selectFile()["concreate_clear"], 0);
   until(3934);  // the growth is over: cleared
-  EXPECT_FLOAT_EQ(s.byPath(open3)->xScale, 3);
+  EXPECT_FLOAT_EQ(s.getByPath(open3)->xScale, 3);
   EXPECT_EQ(s.selectFile(), eng::Json::parse(titletest::gameSelect(3, 0, 0, 1)));
   EXPECT_EQ(s.saved()["game_joutai"], 1);  // the record is written only when the view is left
   until(4934);

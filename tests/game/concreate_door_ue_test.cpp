@@ -109,7 +109,7 @@ TEST_F(DoorUeTest, TheRulerAndTheScissorsAreTakenOnce) {
     EXPECT_FALSE(b().seen(c.picture));
     EXPECT_FALSE(b().zoneOn(c.zone));
     ASSERT_TRUE(b().obj("closeUp"));
-    EXPECT_EQ(b().obj("closeUp")->path, c.closeUp);
+    EXPECT_EQ(b().get("closeUp")->path, c.closeUp);
     h().advance(100);
     ASSERT_TRUE(h().tapName("closeUp"));
     // Shut and opened again, the door shows it no more.

@@ -160,7 +160,7 @@ TEST_F(DrainTest, WeightThreeAnswersTheStringTheExtendedTelescopeAndNothingElse)
       case Fished:
         EXPECT_EQ(b().heard(), (Heard{{30, sound(&Sounds::item_get_sound)}}));
         ASSERT_TRUE(b().obj("closeUp"));
-        EXPECT_EQ(b().obj("closeUp")->path, "img/concreate/item_omori3.png");
+        EXPECT_EQ(b().get("closeUp")->path, "img/concreate/item_omori3.png");
         EXPECT_FALSE(b().seen("weightAside"));
         EXPECT_FALSE(b().zoneOn("weight3"));
         EXPECT_FALSE(b().panelOpen());

@@ -116,7 +116,7 @@ TEST(ConcreateHub, EntryFromTheTitle) {
   EXPECT_EQ(G().adScene, "inGame");
   EXPECT_FLOAT_EQ(panelButtonAlpha(), 0);
   EXPECT_FLOAT_EQ(menuAlpha(), 0);
-  EXPECT_EQ(s.obj("blackCover")->alpha, 1);
+  EXPECT_EQ(s.get("blackCover")->alpha, 1);
   EXPECT_EQ(s.saved()["game_joutai"], 0);  // nothing is saved before the hub is left
 
   s.sinceMain(2550);
@@ -130,13 +130,13 @@ TEST(ConcreateHub, EntryFromTheTitle) {
 
   // The cover takes every tap until it has faded, the last moments included.
   s.sinceMain(4950);
-  EXPECT_GT(s.obj("blackCover")->alpha, 0);
+  EXPECT_GT(s.get("blackCover")->alpha, 0);
   for (const char* z : {"exitDoor", "leftWall", "string"}) s.h.tapName(z);
   EXPECT_EQ(s.h.currentName(), view("main"));
   EXPECT_GT(panelButtonAlpha(), 0);
   EXPECT_LT(panelButtonAlpha(), 0.8f);
   s.sinceMain(5010);
-  EXPECT_FLOAT_EQ(s.obj("blackCover")->alpha, 0);
+  EXPECT_FLOAT_EQ(s.get("blackCover")->alpha, 0);
   EXPECT_FLOAT_EQ(panelButtonAlpha(), 0.8f);
   EXPECT_FLOAT_EQ(menuAlpha(), 0.8f);
   EXPECT_GT(s.h.web().byName("iconAd")->top, 0);

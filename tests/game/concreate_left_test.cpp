@@ -122,7 +122,7 @@ TEST_F(LeftTest, OnceTheLadderStandsTheHighDoorIsClimbed) {
   h().advance(500);
   EXPECT_FLOAT_EQ(menuButton(), 0.8f);
   EXPECT_FLOAT_EQ(panelButton(), 0.8f);
-  EXPECT_FLOAT_EQ(b().obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(b().get("backArrow")->alpha, 0.8f);
   EXPECT_EQ(b().saved()["hasigo"], 1);
   b().walk({{"backArrow", "left"}});  // the climb came from the wall
 }

@@ -17,7 +17,7 @@ class RightTest : public BuildingTest {
   static eng::Json stringAt(int himo, std::initializer_list<int> items) {
     return withItems(recordInPlay({{"himo_omori", himo}, {"item_omori1", 1}, {"item_omori2", 1}}), items);
   }
-  float backArrowAlpha() { return b().obj("backArrow")->alpha; }
+  float backArrowAlpha() { return b().get("backArrow")->alpha; }
 };
 
 // ---- the right wall ----
@@ -35,7 +35,7 @@ TEST_F(RightTest, TheWallShowsTheStringAndTheBoxLockByTheRecord) {
     EXPECT_EQ(b().seen("stringWeighted"), c.weighted);
     EXPECT_EQ(b().seen("stringFree"), c.free);
     EXPECT_EQ(b().seen("boxLock"), c.lock);
-    EXPECT_FLOAT_EQ(b().obj("string")->boxTop() + b().obj("string")->y, c.stringTop);
+    EXPECT_FLOAT_EQ(b().get("string")->boxTop() + b().get("string")->y, c.stringTop);
     // In every state, the cut string too, the zone leads to the string.
     b().walk({{"string", "right_himo"}});
   }
@@ -220,8 +220,8 @@ TEST_F(RightTest, CuttingTheFreeStringTakesTwoSecondsAndAHalfFrozenAndGivesTheSt
   h().advance(1);
   EXPECT_EQ(b().heard(), (Heard{{30, sound(&Sounds::item_get_sound)}}));
   ASSERT_TRUE(b().obj("closeUp"));
-  EXPECT_EQ(b().obj("closeUp")->path, "img/concreate/item_himo.png");
-  EXPECT_FLOAT_EQ(b().obj("closeUp")->width, 200);
+  EXPECT_EQ(b().get("closeUp")->path, "img/concreate/item_himo.png");
+  EXPECT_FLOAT_EQ(b().get("closeUp")->width, 200);
   // Every picture shown on the way stays until the view is left.
   for (const char* p : {"pulled", "cutting", "stringCut"}) EXPECT_TRUE(b().seen(p)) << p;
   h().advance(500);  // the thaw
@@ -251,7 +251,7 @@ TEST_F(RightTest, CuttingTheWeightedStringGivesTheStringAndWeightTwoBackAfterOne
   EXPECT_FALSE(b().obj("closeUp"));
   h().advance(1);
   EXPECT_EQ(b().heard(), (Heard{{30, sound(&Sounds::item_get_sound)}}));
-  EXPECT_EQ(b().obj("closeUp")->path, "img/concreate/item_himo.png");
+  EXPECT_EQ(b().get("closeUp")->path, "img/concreate/item_himo.png");
   h().advance(500);
   ASSERT_TRUE(h().tapName("closeUp"));
   const eng::Json saved = b().savedOnLeaving();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,8 +134,8 @@ class Building : public stagetest::Play {
     return out;
   }
   // The finger lifts over an object, shown or hidden by now.
-  void liftOver(const std::string& name) {
-    auto [x, y] = centre(name);
+  void liftOver(const std::string& name, std::source_location at = std::source_location::current()) {
+    auto [x, y] = centre(name, at);
     h.release(x, y);
   }
   bool panelOpen() { return game::G().itemPanelHandler->isOpen(); }

@@ -142,10 +142,10 @@ TEST(ConcreateViewer, WeightsTurnOver) {
     EXPECT_NEAR(toBack.b, 201, 0.01);
     EXPECT_NEAR(toFront.t, 127, 0.01);
     EXPECT_NEAR(toFront.b, 207, 0.01);
-    EXPECT_FLOAT_EQ(s.obj("toBack")->rotation, -90);
-    EXPECT_FLOAT_EQ(s.obj("toBack")->alpha, 0.8f);
-    EXPECT_EQ(s.obj("toBack")->path, "img/yajirusi_000.png");
-    EXPECT_EQ(s.obj("toFront")->path, "img/yajirusi_001.png");
+    EXPECT_FLOAT_EQ(s.get("toBack")->rotation, -90);
+    EXPECT_FLOAT_EQ(s.get("toBack")->alpha, 0.8f);
+    EXPECT_EQ(s.get("toBack")->path, "img/yajirusi_000.png");
+    EXPECT_EQ(s.get("toFront")->path, "img/yajirusi_001.png");
     for (int turn = 0; turn < 2; ++turn) {
       EXPECT_TRUE(s.seen("item"));
       EXPECT_FALSE(s.seen(w.back));
@@ -200,7 +200,7 @@ TEST(ConcreateViewer, SmallKeyOutOfWeightOneAndBack) {
   ASSERT_TRUE(s.h.tapName("compartment"));
   EXPECT_EQ(s.heard(), (Heard{{30, Building::file(s.snd().item_get_sound)}}));
   EXPECT_FALSE(s.seen("keyInCompartment"));
-  EXPECT_EQ(s.obj("closeUp")->path, "img/concreate/item_key_b.png");
+  EXPECT_EQ(s.get("closeUp")->path, "img/concreate/item_key_b.png");
   EXPECT_TRUE(panel().isOpen());
   EXPECT_TRUE(inPanel(kSmallKey));
   EXPECT_EQ(panel().getSelectItem(), 0);
@@ -344,7 +344,7 @@ TEST(ConcreateViewer, TelescopeExtendsOnceThenTurnsOver) {
   EXPECT_TRUE(inPanel(kLongTelescope));
   // The next tap in the panel opens the extended telescope's page, back first.
   ASSERT_TRUE(s.h.tapName("item13"));
-  EXPECT_EQ(s.obj("item")->path, "img/concreate/item_bouennkyou_nobasu.png");
+  EXPECT_EQ(s.get("item")->path, "img/concreate/item_bouennkyou_nobasu.png");
   ASSERT_TRUE(s.h.tapName("telescopeZone"));
   EXPECT_TRUE(s.seen("telescopeLongBack"));
   EXPECT_FALSE(s.seen("item"));
@@ -379,7 +379,7 @@ TEST(ConcreateViewer, MemoOpensThenTheScissorsCutIt) {
   ASSERT_TRUE(s.h.tapName("memoZone"));
   const double t0 = s.now();
   EXPECT_EQ(s.heard(), (Heard{{11, Building::file(s.snd().hasami_memo_sound)}}));
-  EXPECT_TRUE(s.obj("cuttingCover")->visibleInTree());
+  EXPECT_TRUE(s.get("cuttingCover")->visibleInTree());
   EXPECT_TRUE(inPanel(kOpenedMemo));  // the panel shows the change only when the cut is done
   EXPECT_FALSE(inPanel(kCutMemo));
   // Nothing takes a touch meanwhile: the page, the panel, the menu button.
@@ -390,10 +390,10 @@ TEST(ConcreateViewer, MemoOpensThenTheScissorsCutIt) {
   EXPECT_TRUE(s.heard().empty());
   EXPECT_FALSE(s.touchable("menuReturn"));
   s.since(t0, 1466);
-  EXPECT_TRUE(s.obj("cuttingCover")->visibleInTree());
+  EXPECT_TRUE(s.get("cuttingCover")->visibleInTree());
   EXPECT_TRUE(s.seen("memoOpen"));
   s.since(t0, 1534);
-  EXPECT_FALSE(s.obj("cuttingCover")->visibleInTree());
+  EXPECT_FALSE(s.get("cuttingCover")->visibleInTree());
   EXPECT_TRUE(s.seen("memoCut"));
   EXPECT_FALSE(s.seen("memoOpen"));
   EXPECT_TRUE(inPanel(kCutMemo));
@@ -420,7 +420,7 @@ TEST(ConcreateViewer, OpenedMemosPageCutsIt) {
   EXPECT_TRUE(inPanel(kCutMemo));
   ASSERT_TRUE(s.h.tapName("item16"));
   ASSERT_TRUE(s.h.tapName("item16"));
-  EXPECT_EQ(s.obj("item")->path, "img/concreate/item_memo_cut.png");
+  EXPECT_EQ(s.get("item")->path, "img/concreate/item_memo_cut.png");
   EXPECT_FALSE(s.obj("memoZone"));
 }
 

@@ -153,18 +153,18 @@ TEST_F(ShellTest, SecondItemWhileAPageIsOpenKeepsThePage) {
   ASSERT_TRUE(h.tapName("item6"));
   ASSERT_TRUE(h.tapName("item6"));
   ASSERT_TRUE(G().pickUpImgGroup);
-  EXPECT_EQ(G().pickUpImgGroup->name, "page6");
+  EXPECT_EQ(openPage()->name, "page6");
 
   ASSERT_TRUE(h.tapName("item9"));  // the strip stays usable under the page
   EXPECT_EQ(panel().getSelectItem(), 9);
-  EXPECT_EQ(G().pickUpImgGroup->name, "page6");
-  EXPECT_FALSE(G().pickUpImgGroup->removed());
+  EXPECT_EQ(openPage()->name, "page6");
+  EXPECT_FALSE(openPage()->removed());
   EXPECT_FALSE(panel().hit(6));
   EXPECT_TRUE(panel().hit(9));
 
   // Selecting again re-arms the opening sound.
   ASSERT_TRUE(h.tapName("item9"));
-  EXPECT_EQ(G().pickUpImgGroup->name, "page9");
+  EXPECT_EQ(openPage()->name, "page9");
   EXPECT_EQ(playsOn("sound/sha00.wav", 29), 2);
 }
 
@@ -217,14 +217,14 @@ TEST_F(ShellTest, ViewWithAPreselectedSlotKeepsThePageAndOpensOnTheNextTap) {
   (*record)["item"][9] = 1;
   panel().view(10);
   h.advance(1000);
-  EXPECT_EQ(G().pickUpImgGroup->name, "page6");
+  EXPECT_EQ(openPage()->name, "page6");
   EXPECT_EQ(panel().getSelectItem(), 10);
   EXPECT_FLOAT_EQ(panel().frame()->x, panel().itemX(10));
   EXPECT_FLOAT_EQ(panel().frame()->alpha, 0.8f);
   EXPECT_EQ(panel().itemButtons()[5]->alpha, 0);
 
   ASSERT_TRUE(h.tapName("item10"));
-  EXPECT_EQ(G().pickUpImgGroup->name, "page10");
+  EXPECT_EQ(openPage()->name, "page10");
   EXPECT_EQ(playsOn("sound/sha00.wav", 29), 1);  // a page was open already
 }
 

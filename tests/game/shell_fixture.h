@@ -10,6 +10,7 @@
 #include "getItemPanelGroup.h"
 #include "globals.h"
 #include "harness.h"
+#include "title_support.h"
 #include "viewMenu.h"
 
 namespace gametest {
@@ -74,6 +75,10 @@ class ShellTest : public ::testing::Test {
 
   game::ItemPanel& panel() { return *game::G().itemPanelHandler; }
   game::ViewMenu& menu() { return *game::G().viewGroup; }
+  // The open item page, where the test needs it (titletest::needed).
+  eng::Obj openPage(std::source_location at = std::source_location::current()) {
+    return titletest::needed(game::G().pickUpImgGroup, "item page open", at);
+  }
 
   // A stage entered from the title: the panel filled, the menu button shown.
   void enterStage(const std::vector<int>& items = std::vector<int>(14, 1), game::ItemList list = tavernList(),

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,11 @@ class Play {
 
   // Any object of that name (shown or not), and whether it is seen.
   eng::Obj obj(const std::string& name) { return titletest::findObj(h.engine().root, name); }
+  // The same, where the test needs it: a missing one fails the test with its
+  // name, never the whole test binary (titletest::needed).
+  eng::Obj get(const std::string& name, std::source_location at = std::source_location::current()) {
+    return titletest::needObj(h.engine().root, name, at);
+  }
   bool seen(const std::string& name) {
     auto o = obj(name);
     return o && o->visibleInTree() && o->worldAlpha() > 0;
@@ -78,6 +84,13 @@ class Play {
     };
     walk(h.engine().root);
     return found;
+  }
+  eng::Obj getByPath(const std::string& path, std::source_location at = std::source_location::current()) {
+    return titletest::needed(byPath(path), "picture " + path, at);
+  }
+  // The open item page, where the test needs it.
+  eng::Obj page(std::source_location at = std::source_location::current()) {
+    return titletest::needed(game::G().pickUpImgGroup, "item page open", at);
   }
   bool touchable(const std::string& name) { return h.engine().findTouchable(name) != nullptr; }
   // Whether a tap zone takes touches now, where a picture may share its name.
@@ -100,9 +113,9 @@ class Play {
     return on;
   }
   // The centre of a named object, shown or not.
-  std::pair<float, float> centre(const std::string& name) {
+  std::pair<float, float> centre(const std::string& name, std::source_location at = std::source_location::current()) {
     float x = 0, y = 0;
-    gametest::GameHarness::centreOf(obj(name), x, y);
+    gametest::GameHarness::centreOf(get(name, at), x, y);
     return {x, y};
   }
 
@@ -158,7 +171,7 @@ class Play {
     EXPECT_FLOAT_EQ(pic->height, ht);
     EXPECT_FLOAT_EQ(pic->x, 240);
     EXPECT_FLOAT_EQ(pic->y, 140);
-    EXPECT_EQ(byPath("img/back_003.png")->parent(), game::G().pickUpImgGroup.get());
+    EXPECT_EQ(getByPath("img/back_003.png")->parent(), game::G().pickUpImgGroup.get());
   }
 
  private:

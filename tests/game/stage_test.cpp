@@ -327,7 +327,7 @@ TEST_F(StageTest, AFreezeCarriedIntoTheNextViewEndsWithItsThaw) {
   // Still frozen: no menu, no panel button, the back arrow at 0, the zone hidden.
   EXPECT_FLOAT_EQ(menuButtonAlpha(), 0);
   EXPECT_FLOAT_EQ(panelButtonAlpha(), 0);
-  EXPECT_FLOAT_EQ(titletest::findObj(h.engine().root, "backArrow")->alpha, 0);
+  EXPECT_FLOAT_EQ(titletest::needObj(h.engine().root, "backArrow")->alpha, 0);
   EXPECT_EQ(find("stop"), nullptr);
   sounds();
   h.tap(130, 180);  // the sound area clicks even while the switch is off
@@ -335,7 +335,7 @@ TEST_F(StageTest, AFreezeCarriedIntoTheNextViewEndsWithItsThaw) {
   h.advance(1000);  // the thaw and its fades
   EXPECT_FLOAT_EQ(menuButtonAlpha(), 0.8f);
   EXPECT_FLOAT_EQ(panelButtonAlpha(), 0.8f);
-  EXPECT_FLOAT_EQ(titletest::findObj(h.engine().root, "backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(titletest::needObj(h.engine().root, "backArrow")->alpha, 0.8f);
   // Over the switch: the click, and the touch goes on to the switch.
   ASSERT_TRUE(h.tapName("stop"));
   EXPECT_EQ(sounds().size(), 1u);
@@ -458,11 +458,11 @@ TEST_F(StageTest, ZoneHelpersOnAnItemPage) {
   ASSERT_TRUE(G().pickUpImgGroup);
   ASSERT_TRUE(h.tapName("pageArrow"));
   EXPECT_TRUE(G().pickUpImgGroup);  // the screen beneath did not close the page
-  EXPECT_EQ(titletest::findObj(G().pickUpImgGroup, "item")->path, "img/test/back.png");
+  EXPECT_EQ(titletest::needObj(G().pickUpImgGroup, "item")->path, "img/test/back.png");
   ASSERT_TRUE(h.pressName("pagePull"));
-  EXPECT_TRUE(titletest::findObj(G().pickUpImgGroup, "pulled")->visible);
+  EXPECT_TRUE(titletest::needObj(G().pickUpImgGroup, "pulled")->visible);
   h.releaseName("pagePull");
-  EXPECT_FALSE(titletest::findObj(G().pickUpImgGroup, "pulled")->visible);
+  EXPECT_FALSE(titletest::needObj(G().pickUpImgGroup, "pulled")->visible);
   EXPECT_TRUE(G().pickUpImgGroup);
 }
 

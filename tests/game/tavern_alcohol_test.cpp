@@ -25,7 +25,7 @@ class Alcohol : public Visit {
  public:
   explicit Alcohol(const eng::Json& r = shelf())
       : Visit(r, {{"left", "Tavern_Left"}, {"bottleShelf", "Tavern_Alcohol"}}) {}
-  std::string base() { return s.obj("shelfBase")->path; }
+  std::string base() { return s.get("shelfBase")->path; }
   std::string bookMove() { return Tavern::file(s.snd().book_move_sound); }
 };
 
@@ -112,7 +112,7 @@ TEST(TavernAlcohol, ThePourShowsTheDiceHalfwayAndThawsAtItsEnd) {
   EXPECT_EQ(a.s.heard(), (Heard{{4, Tavern::file(a.s.snd().bottle_sound)}}));
   EXPECT_TRUE(a.s.seen("pour1"));
   EXPECT_FALSE(a.s.seen("bottleUp"));
-  EXPECT_FLOAT_EQ(a.s.obj("backArrow")->alpha, 0);
+  EXPECT_FLOAT_EQ(a.s.get("backArrow")->alpha, 0);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0);
   for (const char* z : {"bottle", "glass", "close", "cap", "pour", "dice", "backArrow", "panelButton"})
@@ -124,20 +124,20 @@ TEST(TavernAlcohol, ThePourShowsTheDiceHalfwayAndThawsAtItsEnd) {
   a.s.h.advance(100);
   EXPECT_EQ(a.s.heard(), (Heard{{5, Tavern::file(a.s.snd().saikoro_glass_sound)}}));
   EXPECT_TRUE(a.s.seen("pour2"));
-  EXPECT_EQ(a.s.obj("pour2")->path, "img/tavern/tavern_alcohol_sosogu_full.jpg");
+  EXPECT_EQ(a.s.get("pour2")->path, "img/tavern/tavern_alcohol_sosogu_full.jpg");
   ASSERT_TRUE(a.tap("dice"));  // during the second half
   EXPECT_EQ(a.s.heard(), (Heard{{30, Tavern::file(a.s.snd().item_get_sound)}}));
-  EXPECT_EQ(a.closeUp()->path, "img/tavern/item_saikoro1_b.png");
-  EXPECT_FLOAT_EQ(a.closeUp()->width, 200);
-  EXPECT_FLOAT_EQ(a.s.obj("backArrow")->alpha, 0);  // still frozen
+  EXPECT_EQ(a.s.get("closeUp")->path, "img/tavern/item_saikoro1_b.png");
+  EXPECT_FLOAT_EQ(a.s.get("closeUp")->width, 200);
+  EXPECT_FLOAT_EQ(a.s.get("backArrow")->alpha, 0);  // still frozen
 
   a.s.h.advance(1400);  // 2950 ms into the pour
-  EXPECT_FLOAT_EQ(a.s.obj("backArrow")->alpha, 0);
+  EXPECT_FLOAT_EQ(a.s.get("backArrow")->alpha, 0);
   a.s.h.advance(100);
   EXPECT_EQ(a.base(), "img/tavern/tavern_alcohol_full.jpg");
   EXPECT_FALSE(a.s.obj("pour2") && a.s.seen("pour2"));
   a.s.h.advance(550);
-  EXPECT_FLOAT_EQ(a.s.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(a.s.get("backArrow")->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0.8f);
   for (const char* z : {"bottle", "glass", "close", "dice"}) EXPECT_FALSE(a.s.touchable(z)) << z;

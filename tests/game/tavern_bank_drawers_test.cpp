@@ -183,7 +183,7 @@ TEST(TavernKeypad, ACompletedCodeFreezesTheKeypadForASecond) {
   s.h.advance(500);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0.8f);
-  EXPECT_FLOAT_EQ(s.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(s.get("backArrow")->alpha, 0.8f);
   const eng::Json saved = s.saved();
   EXPECT_EQ(saved["bank_hikidasi_sita"], 1);
   EXPECT_EQ(saved["bank_hikidasi_sound"], 1);  // due: the drawers play it when next built

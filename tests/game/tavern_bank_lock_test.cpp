@@ -266,7 +266,7 @@ TEST(TavernBankLock, UnscrewingFreezesAllButThePanel) {
   EXPECT_EQ(panel.getSelectItem(), 0);
   EXPECT_FLOAT_EQ(panel.itemButtons()[kHandle - 1]->alpha, 1);
   s.h.advance(500);
-  EXPECT_FLOAT_EQ(s.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(s.get("backArrow")->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(panel.itemButton->alpha, 0.8f);
   EXPECT_EQ(s.h.currentName(), view("Tavern_Bank_Key"));

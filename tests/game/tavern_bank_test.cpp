@@ -196,7 +196,7 @@ TEST(TavernBank, TheLeverOpensTheDoorAtTheRelease) {
   expectCabinet(s, "wide open", {"matchPic"}, {"shut", "drawers", "match"});
   until(1750);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
-  EXPECT_FLOAT_EQ(s.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(s.get("backArrow")->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0.8f);
   EXPECT_EQ(s.h.currentName(), view("Tavern_Bank"));
   s.walk({{"backArrow", "Tavern_Left"}});

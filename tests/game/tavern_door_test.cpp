@@ -76,8 +76,8 @@ TEST(TavernDoor, TheWrongKeyIsToldAndTheSelectionStays) {
   s.h.releaseName("lockedKnob");
   EXPECT_TRUE(panel.isOpen());
   EXPECT_EQ(panel.getSelectItem(), kScrewdriver);
-  EXPECT_EQ(s.obj("lockedKnob")->visible, true);
-  EXPECT_EQ(s.obj("openKnob")->visible, false);
+  EXPECT_EQ(s.get("lockedKnob")->visible, true);
+  EXPECT_EQ(s.get("openKnob")->visible, false);
 }
 
 // The door key unlocks at the press; lifting the finger does not open the
@@ -153,7 +153,7 @@ TEST(TavernDoor, ClearSequenceBackToTheTitle) {
   EXPECT_EQ(s.selectFile()["antique_clear"], 0);
   EXPECT_EQ(s.saved()["game_joutai"], 1);  // written only when the view is left
   until(5250);
-  EXPECT_NEAR(s.byPath("img/logo_success.png")->alpha, 0.8f, 1e-3);
+  EXPECT_NEAR(s.getByPath("img/logo_success.png")->alpha, 0.8f, 1e-3);
   EXPECT_EQ(s.h.currentName(), view("Tavern_Door"));
   until(8150);
   EXPECT_EQ(s.h.currentName(), view("Tavern_Door"));

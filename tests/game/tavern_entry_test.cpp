@@ -69,7 +69,7 @@ TEST(TavernEntry, TimelineFromTheTitle) {
   EXPECT_FLOAT_EQ(panel.itemX(kMemo1), panel.itemX(kCombinedMemo));
   EXPECT_FLOAT_EQ(panel.itemX(kBoardGame), panel.itemX(kKeyBit));
   EXPECT_LT(panel.itemX(kScrewdriver), panel.itemX(kMemo1));  // place 3 before place 4
-  EXPECT_EQ(s.byPath("img/itemPanel_003_43248.png")->width, 425);  // the big strip
+  EXPECT_EQ(s.getByPath("img/itemPanel_003_43248.png")->width, 425);  // the big strip
 
   // Leaving the first view marks the stage in progress.
   ASSERT_TRUE(s.h.tapName("panelButton"));

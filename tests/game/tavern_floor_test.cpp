@@ -168,7 +168,7 @@ TEST(TavernFloorUp, TheFittingIsSetLooseThenScrewedOnAndTheHatchOpens) {
   EXPECT_TRUE(f.s.seen("screwedFitting"));
   EXPECT_FALSE(f.s.seen("looseFitting"));
   EXPECT_FALSE(panel.isOpen());
-  EXPECT_FLOAT_EQ(f.s.obj("backArrow")->alpha, 0);
+  EXPECT_FLOAT_EQ(f.s.get("backArrow")->alpha, 0);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0);
   EXPECT_FLOAT_EQ(panel.itemButton->alpha, 0);
   f.s.h.advance(950);
@@ -214,7 +214,7 @@ class Inside : public Visit {
   float memoShows() {
     float x, y;
     gametest::GameHarness::centreOf(s.obj("memo2"), x, y);
-    return s.obj("memo2")->maskCoverage(x, y);
+    return s.get("memo2")->maskCoverage(x, y);
   }
 };
 
@@ -252,7 +252,7 @@ TEST(TavernFloorNaka, TheMatchLightsThePatchAfter650Ms) {
   ASSERT_TRUE(in.tap("dark"));
   const double struck = in.s.now();
   EXPECT_EQ(in.s.heard(), (Heard{{1, Tavern::file(in.s.snd().match_sound)}}));
-  EXPECT_FLOAT_EQ(in.s.obj("backArrow")->alpha, 0);
+  EXPECT_FLOAT_EQ(in.s.get("backArrow")->alpha, 0);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0);
   EXPECT_FALSE(G().itemPanelHandler->isOpen());
   EXPECT_FALSE(in.s.touchable("dark"));
@@ -273,7 +273,7 @@ TEST(TavernFloorNaka, TheMatchLightsThePatchAfter650Ms) {
   EXPECT_TRUE(in.s.touchable("light"));
   EXPECT_FALSE(in.s.touchable("dark"));
   in.s.h.advance(500);
-  EXPECT_FLOAT_EQ(in.s.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(in.s.get("backArrow")->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0.8f);
   EXPECT_FALSE(G().itemPanelHandler->isOpen());  // the panel stays shut
@@ -351,7 +351,7 @@ TEST(TavernFloorNaka, MemoTwoIsTakenOnlyWhereTheLightShowsIt) {
   in.drag(240, 160, 129, 195);  // the light onto the memo
   EXPECT_GT(in.memoShows(), 0.99f);
   const eng::Mask before = in.mask();
-  eng::Obj memo = in.s.obj("memo2");
+  eng::Obj memo = in.s.get("memo2");
   float mx, my;
   gametest::GameHarness::centreOf(memo, mx, my);
   in.s.h.press(mx, my);
@@ -362,9 +362,9 @@ TEST(TavernFloorNaka, MemoTwoIsTakenOnlyWhereTheLightShowsIt) {
   ASSERT_TRUE(in.tap("memo2"));
   EXPECT_EQ(in.s.heard(), (Heard{{30, Tavern::file(in.s.snd().item_get_sound)}}));
   ASSERT_TRUE(in.closeUp());
-  EXPECT_EQ(in.closeUp()->path, "img/tavern/item_memo2.png");
-  EXPECT_FLOAT_EQ(in.closeUp()->width, 200);
-  EXPECT_FLOAT_EQ(in.closeUp()->height, 200);
+  EXPECT_EQ(in.s.get("closeUp")->path, "img/tavern/item_memo2.png");
+  EXPECT_FLOAT_EQ(in.s.get("closeUp")->width, 200);
+  EXPECT_FLOAT_EQ(in.s.get("closeUp")->height, 200);
   in.dismissCloseUp();
   EXPECT_FALSE(in.s.seen("memo2"));
   in.s.walk({{"backArrow", "Tavern_Floor"}});

@@ -69,12 +69,12 @@ TEST(DialLock, EveryStepTurnsItsDialSixtyDegreesAnticlockwiseAndTheAngleGoesOn) 
   DialLock l;
   for (int i = 0; i < 7; ++i) {
     ASSERT_TRUE(l.tap("dial1"));
-    EXPECT_FLOAT_EQ(l.obj("dial1Pic")->rotation, -60.f * static_cast<float>(i));  // on its way
+    EXPECT_FLOAT_EQ(l.get("dial1Pic")->rotation, -60.f * static_cast<float>(i));  // on its way
     l.h.advance(100);
-    EXPECT_FLOAT_EQ(l.obj("dial1Pic")->rotation, -60.f * static_cast<float>(i + 1));
+    EXPECT_FLOAT_EQ(l.get("dial1Pic")->rotation, -60.f * static_cast<float>(i + 1));
   }
-  EXPECT_FLOAT_EQ(l.obj("dial1Pic")->rotation, -420);  // never brought back into a range
-  EXPECT_FLOAT_EQ(l.obj("dial2Pic")->rotation, 0);
+  EXPECT_FLOAT_EQ(l.get("dial1Pic")->rotation, -420);  // never brought back into a range
+  EXPECT_FLOAT_EQ(l.get("dial2Pic")->rotation, 0);
   // The dials turn about their centres.
   const eng::Obj d3 = l.obj("dial3Pic");
   EXPECT_FLOAT_EQ(d3->x, 373);
@@ -122,7 +122,7 @@ TEST(DialLock, SolvedItFreezesAndGoesBackToTheShelfHalfASecondLater) {
   l.h.advance(520);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0.8f);
-  EXPECT_FLOAT_EQ(l.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(l.get("backArrow")->alpha, 0.8f);
 }
 
 TEST(DialLock, DialsStartAtNoughtOnEveryVisitAndTheFittingGoesOnceFreed) {
@@ -130,7 +130,7 @@ TEST(DialLock, DialsStartAtNoughtOnEveryVisitAndTheFittingGoesOnceFreed) {
   EXPECT_TRUE(l.seen("fittingPic"));
   l.turn("11122222");
   l.walk({{"backArrow", "Tavern_Left_Shelf"}, {"lock", "Tavern_Woodbox_Key"}});
-  EXPECT_FLOAT_EQ(l.obj("dial1Pic")->rotation, 0);
+  EXPECT_FLOAT_EQ(l.get("dial1Pic")->rotation, 0);
   l.turn("3");
   EXPECT_EQ(l.field("woodbox_key"), 0);  // dials 1 and 2 began again at 0
 
@@ -294,10 +294,10 @@ TEST(UnderBox, ItsThreeStatesComeFromTheRecord) {
     EXPECT_EQ(pictures, c.pictures);
     EXPECT_EQ(u.field("iti_jouhou"), 3);  // written once the state is chosen
     // The two turned zones lie along the tipped box, turned clockwise about their centres.
-    EXPECT_FLOAT_EQ(u.obj("move")->rotation, 9);
-    EXPECT_FLOAT_EQ(u.obj("closeLook")->rotation, 45);
-    EXPECT_FLOAT_EQ(u.obj("closeLook")->x, 120);
-    EXPECT_FLOAT_EQ(u.obj("closeLook")->y, 60);
+    EXPECT_FLOAT_EQ(u.get("move")->rotation, 9);
+    EXPECT_FLOAT_EQ(u.get("closeLook")->rotation, 45);
+    EXPECT_FLOAT_EQ(u.get("closeLook")->x, 120);
+    EXPECT_FLOAT_EQ(u.get("closeLook")->y, 60);
   }
 }
 
@@ -336,8 +336,8 @@ TEST(UnderBox, OnlyTheScrewdriverFreesTheFittingAndTheMemoStaysStuckTillThen) {
   u.h.advance(20);
   EXPECT_EQ(u.heard(), (Heard{{30, u.file(u.snd().item_get_sound)}}));
   ASSERT_TRUE(u.obj("closeUp"));
-  EXPECT_EQ(u.obj("closeUp")->path, "img/tavern/item_kanagu_b.png");
-  EXPECT_FLOAT_EQ(u.obj("closeUp")->width, 200);
+  EXPECT_EQ(u.get("closeUp")->path, "img/tavern/item_kanagu_b.png");
+  EXPECT_FLOAT_EQ(u.get("closeUp")->width, 200);
   EXPECT_FALSE(u.seen("fittingOff"));
   u.dismissCloseUp();
   u.h.advance(600);
@@ -374,7 +374,7 @@ TEST(UnderBox, TheBoxMovesAsideAndBackAndTheMemoIsTakenWhileItIsAside) {
   u.heard();
   ASSERT_TRUE(u.tap("memo"));
   EXPECT_EQ(u.heard(), (Heard{{30, u.file(u.snd().item_get_sound)}}));
-  EXPECT_EQ(u.obj("closeUp")->path, "img/tavern/item_memo1.png");
+  EXPECT_EQ(u.get("closeUp")->path, "img/tavern/item_memo1.png");
   EXPECT_EQ(u.field("item_memo1"), 1);
   EXPECT_EQ(u.slot(kMemo1), 1);
   EXPECT_FALSE(u.seen("memoLoose"));

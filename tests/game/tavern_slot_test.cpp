@@ -84,7 +84,7 @@ TEST(Pull, WithTheCoinSpinsTheSmallReelsUnderACoverAndCrossFadesToTheCloseUpFroz
     EXPECT_FALSE(t.seen("handleRest"));
     EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0);
     EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0);
-    EXPECT_FLOAT_EQ(t.obj("backArrow")->alpha, 0);
+    EXPECT_FLOAT_EQ(t.get("backArrow")->alpha, 0);
     t.h.release(396, 96);
     EXPECT_TRUE(t.seen("handleRest"));
     EXPECT_FALSE(t.seen("handlePulled"));
@@ -169,7 +169,7 @@ TEST(CloseUp, TheFiveReelsEndOnTheSameResultWhateverTheOrderThenLeadBackOnce) {
     }
     EXPECT_EQ(c.results(), kFixedResult);
     for (int r = 1; r <= 5; ++r) {
-      const eng::Obj res = c.obj("slotResult" + std::to_string(r));
+      const eng::Obj res = c.get("slotResult" + std::to_string(r));
       EXPECT_FLOAT_EQ(res->y, 95);
       EXPECT_FLOAT_EQ(res->width, 50);
     }
@@ -207,7 +207,7 @@ TEST(CloseUp, EverySwitchClicksOnItsOwnChannelsInEveryState) {
     for (int round = 0; round < 4; ++round)
       for (int s = 1; s <= 5; ++s) {
         ASSERT_TRUE(c.h.pressName("switch" + std::to_string(s)));
-        EXPECT_TRUE(c.obj("switch" + std::to_string(s))->pressed);
+        EXPECT_TRUE(c.get("switch" + std::to_string(s))->pressed);
         c.h.release(0, 0);  // lifted off the switch: no stop
         static const int first[] = {1, 4, 7, 11, 14};
         want.push_back({first[s - 1] + (round + 1) % 3, c.file(c.snd().switch_1_sound)});
@@ -246,9 +246,9 @@ TEST(CloseUp, ShowsTheStripsAtRestOrTheFixedResultByTheGame) {
     EXPECT_FALSE(c.touchable("slotGuard"));
     EXPECT_TRUE(c.touchable("backArrow"));
     // At rest the reels stand still, the middle row on a replay.
-    const float y = c.obj("reel1")->y;
+    const float y = c.get("reel1")->y;
     c.h.advance(1000);
-    EXPECT_FLOAT_EQ(c.obj("reel1")->y, y);
+    EXPECT_FLOAT_EQ(c.get("reel1")->y, y);
     c.walk({{"backArrow", "Tavern_Slot"}});
   }
 }
@@ -341,7 +341,7 @@ TEST(KeyBit, FallsIntoTheTrayASecondAfterTheReelsStopAndTheFreezeEnds) {
   EXPECT_EQ(t.saved()["slot_start"], 2);
   EXPECT_FALSE(t.obj("slotMachine"));
   for (int r = 1; r <= 5; ++r)
-    EXPECT_EQ(t.obj("result" + std::to_string(r))->path, kFixedResult[static_cast<size_t>(r - 1)]);
+    EXPECT_EQ(t.get("result" + std::to_string(r))->path, kFixedResult[static_cast<size_t>(r - 1)]);
   EXPECT_FALSE(t.seen("keyBitPic"));
   for (const char* z : {"handleBase", "handle", "keyBit", "reels", "backArrow", "panelButton"})
     EXPECT_FALSE(t.touchable(z)) << z;
@@ -355,7 +355,7 @@ TEST(KeyBit, FallsIntoTheTrayASecondAfterTheReelsStopAndTheFreezeEnds) {
   t.h.advance(510);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0.8f);
-  EXPECT_FLOAT_EQ(t.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(t.get("backArrow")->alpha, 0.8f);
 
   // Entered again with the key bit in the tray: there at once, no sound.
   t.walk({{"reels", "Tavern_Slot_Up"}});
@@ -367,7 +367,7 @@ TEST(KeyBit, FallsIntoTheTrayASecondAfterTheReelsStopAndTheFreezeEnds) {
   // Taken, the tray stays empty.
   ASSERT_TRUE(t.tap("keyBit"));
   EXPECT_EQ(t.heard(), (Heard{{30, t.file(t.snd().item_get_sound)}}));
-  EXPECT_EQ(t.obj("closeUp")->path, "img/tavern/item_key_kakera_b.png");
+  EXPECT_EQ(t.get("closeUp")->path, "img/tavern/item_key_kakera_b.png");
   EXPECT_EQ(t.field("item_key_kakera"), 1);
   EXPECT_EQ(t.slot(kKeyBit), 1);
   t.dismissCloseUp();
@@ -503,8 +503,8 @@ TEST(HandleBase, OnlyTheFirstTakeIsAPickupWithTheCloseUp) {
   ASSERT_TRUE(b.tap("take"));
   EXPECT_EQ(b.heard(), (Heard{{30, b.file(b.snd().item_get_sound)}}));
   ASSERT_TRUE(b.obj("closeUp"));
-  EXPECT_EQ(b.obj("closeUp")->path, "img/tavern/item_handle_omote_b.png");
-  EXPECT_FLOAT_EQ(b.obj("closeUp")->width, 200);
+  EXPECT_EQ(b.get("closeUp")->path, "img/tavern/item_handle_omote_b.png");
+  EXPECT_FLOAT_EQ(b.get("closeUp")->width, 200);
   EXPECT_EQ(b.field("item_handle_hajime"), 1);
   EXPECT_EQ(b.field("item_handle"), 1);
   EXPECT_FALSE(G().itemPanelHandler->isOpen());

@@ -31,7 +31,7 @@ struct Carrying {
   }
 };
 
-std::string pagePath(Tavern& s) { return s.obj("item")->path; }
+std::string pagePath(Tavern& s) { return s.get("item")->path; }
 
 TEST(TavernViewer, PlainPagesShowTheirPicture) {
   struct Page {
@@ -225,7 +225,7 @@ TEST(TavernViewer, TheHandleShowsTheDiceOnlyOnItsBackAndInTheCloseUp) {
   for (const char* p : {"diceOnBack", "diceOnUp", "back"}) EXPECT_FALSE(s.seen(p)) << p;
   EXPECT_FALSE(s.touchable("handleSocket"));
   EXPECT_TRUE(s.touchable("yajirusi"));
-  EXPECT_EQ(s.obj("yajirusi")->path, "img/yajirusi_000.png");
+  EXPECT_EQ(s.get("yajirusi")->path, "img/yajirusi_000.png");
   EXPECT_FALSE(s.touchable("under_b"));
 
   // The pull on the front: the front pulled while held, no dice.
@@ -383,12 +383,12 @@ TEST(TavernViewer, TheBoardGameBoxOpensOnceAndShowsItsBoard) {
   EXPECT_EQ(s.heard(), (Heard{{2, Tavern::file(s.snd().item_sound)}}));
   EXPECT_FALSE(s.seen("item"));
   EXPECT_TRUE(s.seen("boxOpen"));
-  EXPECT_FLOAT_EQ(s.obj("boxOpen")->width, 300);
+  EXPECT_FLOAT_EQ(s.get("boxOpen")->width, 300);
   EXPECT_FALSE(s.touchable("boardBox"));
   // The page's own parts first, then the box's pictures, zones and button: the
   // open box lies over the close button, which still answers at its place.
   std::vector<std::string> order;
-  for (const eng::Obj& o : G().pickUpImgGroup->children()) order.push_back(o->name);
+  for (const eng::Obj& o : s.page()->children()) order.push_back(o->name);
   EXPECT_EQ(order, (std::vector<std::string>{"pageScreen", "pageBack", "item", "pageClose", "boxOpen", "boardUp", "boardBox",
                                              "board", "under_b"}));
   ASSERT_TRUE(s.h.tapName("board"));
@@ -415,15 +415,15 @@ TEST(TavernViewer, ADebugListTintsThePagesZones) {
   Carrying c({{kOpener, 1}});
   Tavern& s = c.s;
   s.openPage(kOpener);
-  EXPECT_EQ(s.obj("hole")->fillOpacity, 0);
-  EXPECT_EQ(s.obj("pageScreen")->fillOpacity, 0);
+  EXPECT_EQ(s.get("hole")->fillOpacity, 0);
+  EXPECT_EQ(s.get("pageScreen")->fillOpacity, 0);
   ASSERT_TRUE(s.h.tapName("pageClose"));
   game::ItemList debug = game::tavern::tavernItems();
   debug.debugMode = true;
   c.panel().newPanel(game::stage::tavern().panel, debug, std::make_shared<eng::Json>(tavernRecord(
                          {{"item", carrying({{kOpener, 1}})}})), "big");
   s.openPage(kOpener);
-  const eng::Obj hole = s.obj("hole"), screen = s.obj("pageScreen");
+  const eng::Obj hole = s.get("hole"), screen = s.get("pageScreen");
   EXPECT_EQ(hole->fillOpacity, 125);
   EXPECT_EQ(hole->fill.r, 255);
   EXPECT_EQ(screen->fillOpacity, 125);

@@ -79,7 +79,7 @@ TEST(TavernSwitchLock, EachSwitchClicksOnItsOwnRotationAndHidesWhileHeld) {
   ASSERT_TRUE(l.s.h.pressName("switch3"));
   EXPECT_FALSE(l.s.seen("switch3Pic"));
   EXPECT_TRUE(l.s.seen("switch2Pic"));
-  const eng::Obj z = l.s.obj("switch3");
+  const eng::Obj z = l.s.get("switch3");
   l.s.h.move(z->x + 4, z->y);
   EXPECT_TRUE(l.s.seen("switch3Pic"));
   l.s.h.release(z->x + 4, z->y);
@@ -131,7 +131,7 @@ TEST(TavernSwitchLock, SolvedItFreezesAndGoesBackToTheBox) {
   l.s.h.advance(550);
   EXPECT_FLOAT_EQ(G().backToOpeningButton->alpha, 0.8f);
   EXPECT_FLOAT_EQ(G().itemPanelHandler->itemButton->alpha, 0.8f);
-  EXPECT_FLOAT_EQ(l.s.obj("backArrow")->alpha, 0.8f);
+  EXPECT_FLOAT_EQ(l.s.get("backArrow")->alpha, 0.8f);
   // The lid opens at the next press.
   l.s.heard();
   ASSERT_TRUE(l.s.h.pressName("lid"));
@@ -188,9 +188,9 @@ TEST(TavernMinibox, TheOpenLidHoldsTheBottleOpenerUntilTaken) {
   ASSERT_TRUE(b.tap("opener"));
   EXPECT_EQ(b.s.heard(), (Heard{{30, Tavern::file(b.s.snd().item_get_sound)}}));
   ASSERT_TRUE(b.closeUp());
-  EXPECT_EQ(b.closeUp()->path, "img/tavern/item_sennnuki_b.png");
-  EXPECT_FLOAT_EQ(b.closeUp()->width, 200);
-  EXPECT_FLOAT_EQ(b.closeUp()->height, 200);
+  EXPECT_EQ(b.s.get("closeUp")->path, "img/tavern/item_sennnuki_b.png");
+  EXPECT_FLOAT_EQ(b.s.get("closeUp")->width, 200);
+  EXPECT_FLOAT_EQ(b.s.get("closeUp")->height, 200);
   b.dismissCloseUp();
   EXPECT_FALSE(b.s.seen("opener"));
 
@@ -227,8 +227,8 @@ TEST(TavernWall, TheScrewdriverIsTakenOnce) {
   Wall w;
   ASSERT_TRUE(w.tap("driver"));
   EXPECT_EQ(w.s.heard(), (Heard{{30, Tavern::file(w.s.snd().item_get_sound)}}));
-  EXPECT_EQ(w.closeUp()->path, "img/tavern/item_driver_b.png");
-  EXPECT_FLOAT_EQ(w.closeUp()->width, 200);
+  EXPECT_EQ(w.s.get("closeUp")->path, "img/tavern/item_driver_b.png");
+  EXPECT_FLOAT_EQ(w.s.get("closeUp")->width, 200);
   w.dismissCloseUp();
   EXPECT_FALSE(w.s.touchable("driver"));
   w.s.walk({{"backArrow", "Tavern_Right"}});
@@ -326,9 +326,9 @@ TEST(TavernWall, TheOpenDrawerHoldsTheBoardGameBoxUntilTaken) {
   w.s.heard();
   ASSERT_TRUE(w.tap("boardGame"));
   EXPECT_EQ(w.s.heard(), (Heard{{30, Tavern::file(w.s.snd().item_get_sound)}}));
-  EXPECT_EQ(w.closeUp()->path, "img/tavern/item_sugoroku_close.png");
-  EXPECT_FLOAT_EQ(w.closeUp()->width, 300);
-  EXPECT_FLOAT_EQ(w.closeUp()->height, 200);
+  EXPECT_EQ(w.s.get("closeUp")->path, "img/tavern/item_sugoroku_close.png");
+  EXPECT_FLOAT_EQ(w.s.get("closeUp")->width, 300);
+  EXPECT_FLOAT_EQ(w.s.get("closeUp")->height, 200);
   w.dismissCloseUp();
   EXPECT_FALSE(w.s.seen("boardGame"));
   w.s.walk({{"backArrow", "Tavern_Right"}});

@@ -136,7 +136,7 @@ TEST(TitleDoor, SequenceTimings) {
   EXPECT_EQ(t.channelsOf("sound/door_open.wav", played), std::vector<int>{11});
   EXPECT_FLOAT_EQ(t.alpha("frameAjar"), 1);
   EXPECT_FLOAT_EQ(t.alpha("frameAjarAntique"), 1);
-  EXPECT_FALSE(t.obj("door")->visible);
+  EXPECT_FALSE(t.get("door")->visible);
   for (const char* n : {"stageAntique", "stageTavern", "stageAbandoned", "clearAntique", "clearTavern",
                         "clearAbandoned", "thanks", "help", "otherApps", "newBadge", "exit"})
     EXPECT_FLOAT_EQ(t.alpha(n), 0) << n;
@@ -167,10 +167,10 @@ TEST(TitleDoor, SequenceTimings) {
   EXPECT_EQ(t.h.audio().plays.back().fadeInMs, 1000);
   after(4166);
   EXPECT_EQ(t.countWrites("gameSelect"), selectWrites);
-  EXPECT_LT(t.obj("frame3")->xScale, 4);
+  EXPECT_LT(t.get("frame3")->xScale, 4);
   after(4200);
-  EXPECT_FLOAT_EQ(t.obj("frame3")->xScale, 4);
-  EXPECT_FLOAT_EQ(t.obj("smoke")->yScale, 4);
+  EXPECT_FLOAT_EQ(t.get("frame3")->xScale, 4);
+  EXPECT_FLOAT_EQ(t.get("smoke")->yScale, 4);
   EXPECT_EQ(t.countWrites("gameSelect"), selectWrites + 1);
   EXPECT_EQ(t.h.currentName(), "scene.Opening");
   after(4266);

@@ -17,7 +17,7 @@ struct HelpTitle : Title {
     toIdle();
     EXPECT_TRUE(h.tapName("help"));
   }
-  float pageX(int k) { return obj("viewGroup00" + std::to_string(k - 1))->x; }
+  float pageX(int k) { return get("viewGroup00" + std::to_string(k - 1))->x; }
   // The page whose group stands at x 0 once every slide is over.
   int shownPage() {
     at(now() + 400);
@@ -40,7 +40,7 @@ TEST(TitleHelp, OpensOnPageOneAboveEverything) {
   EXPECT_EQ(t.view()->group->children().back(), t.view()->helpGroup);
   for (int k = 1; k <= 4; ++k) {
     EXPECT_FLOAT_EQ(t.pageX(k), (k - 1) * 480.f);
-    EXPECT_FLOAT_EQ(t.obj("viewGroup00" + std::to_string(k - 1))->y, -10);
+    EXPECT_FLOAT_EQ(t.get("viewGroup00" + std::to_string(k - 1))->y, -10);
   }
   // The dim cover keeps every touch from the title screen.
   t.h.tap(450, 260);

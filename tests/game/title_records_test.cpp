@@ -76,8 +76,8 @@ TEST(TitleRecords, ClearMarkIsAStampOnItsButtonsCornerOffTheName) {
   const char* buttons[] = {"stageAntique", "stageTavern", "stageAbandoned"};
   const char* marks[] = {"clearAntique", "clearTavern", "clearAbandoned"};
   for (int i = 0; i < 3; ++i) {
-    auto m = t.obj(marks[i]);
-    auto b = t.obj(buttons[i]);
+    auto m = t.get(marks[i]);
+    auto b = t.get(buttons[i]);
     const float ml = m->x + m->boxLeft(), mt = m->y + m->boxTop();
     const float bl = b->x + b->boxLeft(), bt = b->y + b->boxTop();
     EXPECT_FLOAT_EQ(ml, bl - 17) << marks[i];

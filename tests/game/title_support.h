@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <source_location>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,12 +19,25 @@ namespace titletest {
 inline eng::Obj findObj(const eng::Obj& from, const std::string& name) {
   eng::Obj found;
   std::function<void(const eng::Obj&)> walk = [&](const eng::Obj& o) {
-    if (o->removed()) return;
+    if (!o || o->removed()) return;
     if (o->name == name) found = o;
     for (const auto& c : o->children()) walk(c);
   };
   walk(from);
   return found;
+}
+
+// An object the test goes on to read or change. A missing one fails the test
+// at the caller's line, naming it, and a blank stand-in comes back: the test
+// runs on to its end instead of taking the whole test binary down.
+inline eng::Obj needed(eng::Obj o, const std::string& what, std::source_location at = std::source_location::current()) {
+  if (o) return o;
+  ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << "no " << what;
+  return std::make_shared<eng::DisplayObject>(eng::Kind::Group);
+}
+inline eng::Obj needObj(const eng::Obj& from, const std::string& name,
+                        std::source_location at = std::source_location::current()) {
+  return needed(findObj(from, name), "object named \"" + name + "\"", at);
 }
 
 inline std::string gameSelect(int game, int a = 0, int t = 0, int c = 0) {
@@ -52,6 +67,10 @@ class Title {
 
   game::Opening* view() { return dynamic_cast<game::Opening*>(h.engine().scenes.current()); }
   eng::Obj obj(const std::string& name) { return findObj(h.engine().root, name); }
+  // The same, where the test needs it (see needed()).
+  eng::Obj get(const std::string& name, std::source_location at = std::source_location::current()) {
+    return needObj(h.engine().root, name, at);
+  }
   float alpha(const std::string& name) {
     auto o = obj(name);
     return o ? o->alpha : -1.f;
