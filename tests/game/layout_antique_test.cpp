@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "antique_support.h"
-#include "globals.h"
 #include "layout_walk.h"
 
 using namespace layout;
@@ -20,60 +18,13 @@ using namespace antiquelayout;
 
 namespace {
 
-// ---- the walk ----
-
-using Act = std::function<void(Shop&)>;
-Act tap(const Table& t, const char* name) { return tapOn<Shop>(t, name); }
-Act press(const Table& t, const char* name) {
-  return [&t, name](Shop& s) {
-    const auto [x, y] = middleOf(t, name);
-    s.h.press(x, y);
-  };
-}
-Act release(const Table& t, const char* name) {
-  return [&t, name](Shop& s) {
-    const auto [x, y] = middleOf(t, name);
-    s.h.release(x, y);
-  };
-}
-Act wait(int ms) {
-  return [ms](Shop& s) { s.h.advance(ms); };
-}
-Act select(int slot) {
-  return [slot](Shop& s) { s.select(slot); };
-}
-Act page(int slot) {
-  return [slot](Shop& s) { s.openPage(slot); };
-}
-Act times(int n, const Table& t, const char* name) {
-  return [n, &t, name](Shop& s) {
-    for (int i = 0; i < n; ++i) tapAt(s.h, t, name);
-  };
-}
-Act all(std::vector<Act> acts) {
-  return [acts](Shop& s) {
-    for (const Act& a : acts) a(s);
-  };
-}
-// A tap on the close-up's picture, where the close-up puts it, once it listens.
-void dismissCloseUp(Shop& s) {
-  s.h.advance(400);
-  s.h.tap(240, 140);
-}
-eng::Obj openPage(gametest::GameHarness&) { return game::G().pickUpImgGroup; }
-
 using AVisit = Visit<Shop>;
-using Way = std::vector<std::pair<std::string, std::string>>;
 
 eng::Json items(std::vector<int> slots) { return slots; }
 
 const eng::Json kDone = shopRecord({{"last_key", 3}, {"canvas", 1}, {"main_floor", 1}, {"clock_key", 1}});
 const Way kToRight = {{"right", "Antique_Right"}};
 const Way kToLeft = {{"left", "Antique_Left"}};
-Way to(Way way, std::vector<std::pair<std::string, std::string>> more) {
-  way.insert(way.end(), more.begin(), more.end());
-  return way;
-}
 
 std::vector<AVisit> visits() {
   const Way toDoor = to(kToLeft, {{"door", "Antique_Door"}});
@@ -131,7 +82,7 @@ std::vector<AVisit> visits() {
        shopRecord(),
        toDoor,
        &kDoor,
-       {{nullptr, "locked"}, {press(kDoor, "knob"), "knobHeld"}, {release(kDoor, "knob"), "locked"}}},
+       {{nullptr, "locked"}, {press(kDoor, "knob"), "knobHeld"}, {lift(kDoor, "knob"), "locked"}}},
       {"Antique_Door", shopRecord({{"last_key", 2}}), toDoor, &kDoor, {{nullptr, "padlockOff"}}},
       {"Antique_Door",
        kDone,
@@ -151,7 +102,7 @@ std::vector<AVisit> visits() {
        &kDoorKey,
        {{nullptr, "start"},
         {press(kDoorKey, "nextLeft"), "held"},
-        {all({release(kDoorKey, "nextLeft"), tap(kDoorKey, "prevLeft"), tap(kDoorKey, "prevLeft"),
+        {all({lift(kDoorKey, "nextLeft"), tap(kDoorKey, "prevLeft"), tap(kDoorKey, "prevLeft"),
               tap(kDoorKey, "nextMiddle")}),
          "turned"},
         {all({times(5, kDoorKey, "nextLeft"), times(12, kDoorKey, "nextMiddle"), times(3, kDoorKey, "nextRight")}),
@@ -164,7 +115,7 @@ std::vector<AVisit> visits() {
        &kBook,
        {{nullptr, "shut"},
         {press(kBook, "drawer"), "rattle"},
-        {all({release(kBook, "drawer"), tap(kBook, "upperDoor")}), "open"}}},
+        {all({lift(kBook, "drawer"), tap(kBook, "upperDoor")}), "open"}}},
       {"Antique_Book",
        shopRecord({{"book1", 0}, {"book4", 1}}),
        to(kToRight, {{"bookcase", "Antique_Book"}}),
@@ -215,7 +166,7 @@ std::vector<AVisit> visits() {
        &kBagSwitch,
        {{nullptr, "idle"},
         {press(kBagSwitch, "buttonLeft"), "leftHeld"},
-        {all({release(kBagSwitch, "buttonLeft"), times(2, kBagSwitch, "buttonRight"),
+        {all({lift(kBagSwitch, "buttonLeft"), times(2, kBagSwitch, "buttonRight"),
               times(2, kBagSwitch, "buttonLeft"), times(2, kBagSwitch, "buttonRight"), tap(kBagSwitch, "buttonLeft")}),
          "solved"}}},
       {"Antique_Boots",
@@ -238,7 +189,7 @@ std::vector<AVisit> visits() {
        &kSideDesk,
        {{nullptr, "locked"},
         {press(kSideDesk, "lock"), "rattle"},
-        {all({release(kSideDesk, "lock"), select(9), tap(kSideDesk, "lock"), wait(300)}), "wrongKey"}}},
+        {all({lift(kSideDesk, "lock"), select(9), tap(kSideDesk, "lock"), wait(300)}), "wrongKey"}}},
       {"Antique_Side_Desk",
        shopRecord({{"side_table_key", 1}, {"item", items({0, 0, 0, 1, 0, 0, 0, 0, 0})}}),
        to(kToRight, {{"sideTable", "Antique_Side_Desk"}}),
@@ -252,7 +203,7 @@ std::vector<AVisit> visits() {
        shopRecord(),
        toClock,
        &kClock,
-       {{nullptr, "unsolved"}, {press(kClock, "drawer"), "rattle"}, {release(kClock, "drawer"), "unsolved"}}},
+       {{nullptr, "unsolved"}, {press(kClock, "drawer"), "rattle"}, {lift(kClock, "drawer"), "unsolved"}}},
       {"Antique_Clock",
        shopRecord({{"clock_key", 1}}),
        toClock,
@@ -269,7 +220,7 @@ std::vector<AVisit> visits() {
        &kClockUp,
        {{nullptr, "empty"},
         {press(kClockUp, "circle"), "held"},
-        {all({release(kClockUp, "circle"), select(1), tap(kClockUp, "keyhole")}), "keyIn"},
+        {all({lift(kClockUp, "circle"), select(1), tap(kClockUp, "keyhole")}), "keyIn"},
         {all({tap(kClockUp, "winding"), wait(400)}), "turning"},
         {wait(2200), "wound"}}},
       {"Antique_Clock_Up",
@@ -288,8 +239,8 @@ std::vector<AVisit> visits() {
        &kDesk,
        {{nullptr, "shut"},
         {press(kDesk, "drawerLeft"), "leftRattle"},
-        {all({release(kDesk, "drawerLeft"), press(kDesk, "drawerRight")}), "rightRattle"},
-        {all({release(kDesk, "drawerRight"), select(5), tap(kDesk, "keyhole"), wait(300)}), "wrongKey"}}},
+        {all({lift(kDesk, "drawerLeft"), press(kDesk, "drawerRight")}), "rightRattle"},
+        {all({lift(kDesk, "drawerRight"), select(5), tap(kDesk, "keyhole"), wait(300)}), "wrongKey"}}},
       {"Antique_Desk",
        shopRecord({{"desk_left_key", 1}}),
        toDesk,
@@ -309,7 +260,7 @@ std::vector<AVisit> visits() {
         {all({tap(kDeskColor, "square1"), times(2, kDeskColor, "square2"), times(3, kDeskColor, "square3")}),
          "coloured"},
         {press(kDeskColor, "enter"), "enterHeld"},
-        {all({release(kDeskColor, "enter"), tap(kDeskColor, "square1"), times(2, kDeskColor, "square2"),
+        {all({lift(kDeskColor, "enter"), tap(kDeskColor, "square1"), times(2, kDeskColor, "square2"),
               times(2, kDeskColor, "square3"), times(2, kDeskColor, "square4"), tap(kDeskColor, "enter")}),
          "solved"}}},
       {"Antique_Desk_Left_Up",
@@ -340,13 +291,13 @@ std::vector<AVisit> visits() {
         {page(9), "9"},
         {page(6), "6"},
         {tap(kPage, "wholeBook"), "deskOpen"}},
-       openPage},
+       shownPage},
       {"item pages",
        shopRecord({{"item", items({0, 0, 0, 0, 0, 0, 1, 0, 0})}}),
        {},
        &kPage,
        {{page(7), "7"}},
-       openPage},
+       shownPage},
       {"the bag book's page",
        shopRecord({{"item", items({0, 0, 1, 0, 0, 0, 0, 0, 0})}}),
        {},
@@ -358,18 +309,12 @@ std::vector<AVisit> visits() {
         {tap(kPage, "rightHalf"), "spreadB"},
         {times(3, kPage, "rightHalf"), "cipher"},
         {tap(kPage, "rightHalf"), "3"}},
-       openPage},
+       shownPage},
   };
 }
 
 TEST(AntiqueLayout, EveryViewInEachStateShowsAndAnswersWhereItsTableSays) {
-  {
-    SCOPED_TRACE("Antique_Main, entered from the title");
-    Shop s;
-    s.enter(false);
-    s.sinceMain(2600);
-    checkView(s.h, kMain, "entry");
-  }
+  checkEntry<Shop>(shopRecord(), kMain);
   walk(visits(), 5600);  // the logo is gone 5500 ms after the build
 }
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,54 +21,22 @@ using namespace game::concreate;  // the item slots
 
 namespace {
 
-using Act = std::function<void(Building&)>;
 using CVisit = Visit<Building>;
 using CStep = Step<Building>;
-using Way = std::vector<std::pair<std::string, std::string>>;
 
-Act tap(const Table& t, const char* name) { return tapOn<Building>(t, name); }
-Act press(const Table& t, const char* name) { return pressOn<Building>(t, name); }
-Act lift(const Table& t, const char* name) { return liftOn<Building>(t, name); }
-Act times(int n, const Table& t, const char* name) {
-  return [n, &t, name](Building& s) {
-    for (int i = 0; i < n; ++i) tapAt(s.h, t, name);
-  };
-}
-Act wait(int ms) {
-  return [ms](Building& s) { s.h.advance(ms); };
-}
-Act all(std::vector<Act> acts) {
-  return [acts](Building& s) {
-    for (const Act& a : acts) a(s);
-  };
-}
-Act select(int slot) {
-  return [slot](Building& s) { s.select(slot); };
-}
-Act page(int slot) {
-  return [slot](Building& s) { s.openPage(slot); };
-}
 // One tap on an item where the strip shows it.
 Act onStrip(int slot) { return tap(kPanel, ("item" + std::to_string(slot)).c_str()); }
-Act panelButton() { return all({tap(kPanel, "panelButton"), wait(600)}); }
+Act panelButton() { return layout::panelButton(kPanel); }
 // The finger down and up at the place the drag views' tables draw their overlays for.
 Act pressToDrag() {
-  return [](Building& s) { s.h.press(kDragX, kDragY); };
+  return [](stagetest::Play& s) { s.h.press(kDragX, kDragY); };
 }
 Act liftDrag() {
-  return [](Building& s) { s.h.release(kDragX, kDragY); };
+  return [](stagetest::Play& s) { s.h.release(kDragX, kDragY); };
 }
 // Up the ladder from the hub or the left wall, and the buttons faded in at the top.
 Act climb(const Table& from) { return all({tap(from, "highDoor"), wait(1300)}); }
-// A tap on the close-up's picture, where the close-up puts it, once it listens.
-void dismissCloseUp(Building& s) {
-  s.h.advance(400);
-  s.h.tap(240, 140);
-}
-
-eng::Obj openPage(gametest::GameHarness&) { return game::G().pickUpImgGroup; }
 eng::Obj viewerText(gametest::GameHarness&) { return game::G().itemText; }
-eng::Obj panel(gametest::GameHarness&) { return game::G().itemPanelHandler->group(); }
 // The close-up of a pickup, once it stands.
 CStep closeUp(Act act, const char* picture) {
   return {all({act, wait(100)}), picture, &kCloseUp, named("closeUpGroup")};
@@ -86,10 +53,6 @@ eng::Json rec(std::initializer_list<std::pair<const char*, eng::Json>> fields = 
 
 const Way kToRight = {{"rightWall", "right"}};
 const Way kToLeft = {{"leftWall", "left"}};
-Way to(Way way, std::initializer_list<std::pair<const char*, const char*>> more) {
-  for (const auto& [z, v] : more) way.push_back({z, v});
-  return way;
-}
 const Way kToBank = to(kToRight, {{"bank", "right_bank"}});
 const Way kToOpenBank = to(kToBank, {{"handle", "right_bank"}});
 const Way kToBigBox = to(kToRight, {{"bigBox", "right_bigbox"}});
@@ -480,7 +443,7 @@ std::vector<CVisit> visits() {
         {all({select(kScissors), tap(kPage, "memoZone")}), "5cutting"},
         {wait(1600), "5cut"},
         {page(kCutMemo), "16"}},
-       openPage},
+       shownPage},
       {"item pages",
        rec({}, {kSmallKey, kLongRuler, kOpenedMemo, kScissors}),
        {},
@@ -492,7 +455,7 @@ std::vector<CVisit> visits() {
         {page(kOpenedMemo), "15"},
         {all({select(kScissors), tap(kPage, "memoZone")}), "15cutting"},
         {wait(1600), "15cut"}},
-       openPage},
+       shownPage},
 
       // ---- the item panel ----
       {"the item panel",
@@ -500,14 +463,14 @@ std::vector<CVisit> visits() {
        {},
        &kPanel,
        {{nullptr, "closed"}, {panelButton(), "found"}, {onStrip(kExitKey), "selected"}, {panelButton(), "closed"}},
-       panel},
+       itemPanel},
       {"the item panel, the other forms",
        rec({}, {kScissors, kLongTelescope, kLongRuler, kOpenedMemo}),
        {},
        &kPanel,
        {{panelButton(), "forms"}},
-       panel},
-      {"the item panel, the cut memo", rec({}, {kCutMemo}), {}, &kPanel, {{panelButton(), "cutMemo"}}, panel},
+       itemPanel},
+      {"the item panel, the cut memo", rec({}, {kCutMemo}), {}, &kPanel, {{panelButton(), "cutMemo"}}, itemPanel},
   };
   for (const auto& more :
        {rulersOver("left_door_ue_angou", rec({{"hasigo", 1}}), {}, kPatch,
@@ -535,13 +498,7 @@ std::vector<CVisit> visits() {
 }
 
 TEST(ConcreateLayout, EveryViewInEachStateShowsAndAnswersWhereItsTableSays) {
-  {
-    SCOPED_TRACE("main, entered from the title");
-    Building s;
-    s.enter(false);
-    s.sinceMain(2600);
-    checkView(s.h, kMain, "entry");
-  }
+  checkEntry<Building>(buildingRecord(), kMain);
   walk(visits(), 5600);  // the logo is gone 5500 ms after the build
 }
 

@@ -12,8 +12,8 @@
 #include "layout_walk.h"
 #include "tavern_support.h"
 
+using namespace layout;
 using namespace tavernlayout;
-using layout::Table;
 using taverntest::carrying;
 using taverntest::tavernRecord;
 using namespace game::tavern;  // the item slots
@@ -26,47 +26,9 @@ struct Pictured : taverntest::Tavern {
   explicit Pictured(const eng::Json& r) : Tavern(r, AssetsAt{assettree::assetDir().string()}) {}
 };
 using Visit = layout::Visit<Pictured>;
-using Act = std::function<void(Pictured&)>;
 
-Act tap(const Table& table, const std::string& zone) { return layout::tapOn<Pictured>(table, zone); }
-// A finger pressed on a zone where its table puts it, and held there.
-Act press(const Table& table, const std::string& zone) {
-  return [&table, zone](Pictured& s) {
-    const auto [x, y] = layout::middleOf(table, zone);
-    s.h.press(x, y);
-  };
-}
-// The finger lifted where the table puts a zone.
-Act lift(const Table& table, const std::string& zone) {
-  return [&table, zone](Pictured& s) {
-    const auto [x, y] = layout::middleOf(table, zone);
-    s.h.release(x, y);
-  };
-}
-Act select(int slot) {
-  return [slot](Pictured& s) { s.select(slot); };
-}
-Act wait(int ms) {
-  return [ms](Pictured& s) { s.h.advance(ms); };
-}
-// Several things one after another.
-Act then(std::vector<Act> acts) {
-  return [acts](Pictured& s) {
-    for (const Act& a : acts) a(s);
-  };
-}
-Act openPage(int slot) {
-  return [slot](Pictured& s) { s.openPage(slot); };
-}
-eng::Obj openedPage(gametest::GameHarness&) { return game::G().pickUpImgGroup; }
-
-using Way = std::vector<std::pair<std::string, std::string>>;
 const Way kToLeft = {{"left", "Tavern_Left"}};
 const Way kToRight = {{"right", "Tavern_Right"}};
-Way to(Way way, std::initializer_list<std::pair<const char*, const char*>> more) {
-  for (const auto& [z, v] : more) way.push_back({z, v});
-  return way;
-}
 const Way kToShelf = to(kToLeft, {{"shelf", "Tavern_Left_Shelf"}});
 const Way kToMachine = to(kToShelf, {{"machine", "Tavern_Slot"}});
 const Way kToBank = to(kToLeft, {{"bank", "Tavern_Bank"}});
@@ -106,7 +68,7 @@ std::vector<Visit> views() {
       {"Tavern_Right", rec(), kToRight, &kRight, {{nullptr, "new"}}},
       {"Tavern_Right", rec({{"item_driver", 1}}), kToRight, &kRight, {{nullptr, "taken"}}},
       {"Tavern_Pokerchip", rec(), to(kToLeft, {{"pokerChips", "Tavern_Pokerchip"}}), &kPokerchip,
-       {{nullptr, "chips"}, {then({tap(kPokerchip, "chips"), wait(300)}), "told"}}},
+       {{nullptr, "chips"}, {all({tap(kPokerchip, "chips"), wait(300)}), "told"}}},
 
       // The exit door.
       {"Tavern_Door",
@@ -114,8 +76,8 @@ std::vector<Visit> views() {
        {{"door", "Tavern_Door"}},
        &kDoor,
        {{nullptr, "locked"},
-        {then({press(kDoor, "lockedKnob"), wait(300)}), "rattle"},
-        {then({lift(kDoor, "lockedKnob"), select(kOpenerKey), press(kDoor, "lockedKnob"), wait(300)}),
+        {all({press(kDoor, "lockedKnob"), wait(300)}), "rattle"},
+        {all({lift(kDoor, "lockedKnob"), select(kOpenerKey), press(kDoor, "lockedKnob"), wait(300)}),
          "wrongKey"}}},
       {"Tavern_Door",
        rec({{"last_key", 1}}),
@@ -132,7 +94,7 @@ std::vector<Visit> views() {
         {tap(kAlcohol, "bottle"), "bottleUp"},
         {tap(kAlcohol, "close"), "shelf"},
         {tap(kAlcohol, "glass"), "glassUp"},
-        {then({tap(kAlcohol, "close"), tap(kAlcohol, "bottle"), select(kOpener), tap(kAlcohol, "cap")}), "uncappedUp"},
+        {all({tap(kAlcohol, "close"), tap(kAlcohol, "bottle"), select(kOpener), tap(kAlcohol, "cap")}), "uncappedUp"},
         {tap(kAlcohol, "pour"), "pouring"},
         {wait(1500), "diceShows"},
         {wait(1500 + 500), "poured"}}},
@@ -154,8 +116,8 @@ std::vector<Visit> views() {
        to(kToFloor, {{"fitting", "Tavern_Floor_Up"}}),
        &kFloorUp,
        {{nullptr, "empty"},
-        {then({select(kFitting), tap(kFloorUp, "place")}), "set"},
-        {then({select(kScrewdriver), tap(kFloorUp, "looseFitting")}), "screwed"}}},
+        {all({select(kFitting), tap(kFloorUp, "place")}), "set"},
+        {all({select(kScrewdriver), tap(kFloorUp, "looseFitting")}), "screwed"}}},
       {"Tavern_Floor_Up", rec({{"item_kanagu", 2}}), to(kToFloor, {{"fitting", "Tavern_Floor_Up"}}), &kFloorUp,
        {{nullptr, "set"}}},
       {"Tavern_Floor_Naka",
@@ -163,10 +125,10 @@ std::vector<Visit> views() {
        to(kToFloor, {{"fitting", "Tavern_Floor"}, {"inside", "Tavern_Floor_Naka"}}),
        &kFloorNaka,
        {{nullptr, "dark"},
-        {then({tap(kFloorNaka, "dark"), wait(300)}), "told"},
-        {then({wait(300), select(kMatch), tap(kFloorNaka, "dark")}), "striking"},
+        {all({tap(kFloorNaka, "dark"), wait(300)}), "told"},
+        {all({wait(300), select(kMatch), tap(kFloorNaka, "dark")}), "striking"},
         // The light moved from the middle onto memo 2.
-        {then({wait(650 + 500), [](Pictured& s) {
+        {all({wait(650 + 500), [](stagetest::Play& s) {
                  s.h.press(240, 160);
                  s.h.move(129, 195);
                  s.h.release(129, 195);
@@ -177,7 +139,7 @@ std::vector<Visit> views() {
        rec({{"item_kanagu", 3}, {"item_memo2", 1}, {"item", carrying({{kMatch, 1}})}}),
        to(kToFloor, {{"fitting", "Tavern_Floor"}, {"inside", "Tavern_Floor_Naka"}}),
        &kFloorNaka,
-       {{then({select(kMatch), tap(kFloorNaka, "dark"), wait(650 + 500 + 100)}), "memoTaken"}}},
+       {{all({select(kMatch), tap(kFloorNaka, "dark"), wait(650 + 500 + 100)}), "memoTaken"}}},
 
       // The wall, the small box and its lock.
       {"Tavern_Wall",
@@ -186,30 +148,30 @@ std::vector<Visit> views() {
        &kWall,
        {{nullptr, "new"},
         {press(kWall, "drawer"), "rattle"},
-        {then({lift(kWall, "drawer"), select(kDoorKey), press(kWall, "drawer"), wait(300)}),
+        {all({lift(kWall, "drawer"), select(kDoorKey), press(kWall, "drawer"), wait(300)}),
          "wrongKey"}}},
       {"Tavern_Wall", rec({{"item_driver", 1}, {"wall_key", 1}}), kToWall, &kWall,
        {{nullptr, "driverTaken"},
-        {then({press(kWall, "drawer"), lift(kWall, "drawer")}), "open"}}},
+        {all({press(kWall, "drawer"), lift(kWall, "drawer")}), "open"}}},
       {"Tavern_Wall", rec({{"item_driver", 1}, {"wall_key", 1}, {"item_sugoroku", 1}}), kToWall, &kWall,
-       {{then({press(kWall, "drawer"), lift(kWall, "drawer")}), "openEmpty"},
+       {{all({press(kWall, "drawer"), lift(kWall, "drawer")}), "openEmpty"},
         {tap(kWall, "close"), "driverTaken"}}},
       {"Tavern_Minibox", rec(), to(kToWall, {{"miniBox", "Tavern_Minibox"}}), &kMinibox,
        {{nullptr, "locked"}, {press(kMinibox, "lid"), "rattle"}}},
       {"Tavern_Minibox", rec({{"minibox_key", 1}}), to(kToWall, {{"miniBox", "Tavern_Minibox"}}), &kMinibox,
        {{nullptr, "unlocked"},
-        {then({press(kMinibox, "lid"), lift(kMinibox, "lid")}), "open"},
+        {all({press(kMinibox, "lid"), lift(kMinibox, "lid")}), "open"},
         {tap(kMinibox, "close"), "unlocked"}}},
       {"Tavern_Minibox", rec({{"minibox_key", 1}, {"item_sennnuki", 1}}), to(kToWall, {{"miniBox", "Tavern_Minibox"}}),
-       &kMinibox, {{then({press(kMinibox, "lid"), lift(kMinibox, "lid")}), "openEmpty"}}},
+       &kMinibox, {{all({press(kMinibox, "lid"), lift(kMinibox, "lid")}), "openEmpty"}}},
       {"Tavern_Minibox_Key",
        rec(),
        to(kToWall, {{"miniBox", "Tavern_Minibox"}, {"lock", "Tavern_Minibox_Key"}}),
        &kMiniboxKey,
        {{nullptr, "idle"},
         {press(kMiniboxKey, "switch2"), "held"},
-        {then({lift(kMiniboxKey, "switch2"), tap(kMiniboxKey, "switch1"), tap(kMiniboxKey, "switch2"), tap(kMiniboxKey, "switch4"),
-               tap(kMiniboxKey, "switch3"), tap(kMiniboxKey, "switch3"), press(kMiniboxKey, "switch4")}),
+        {all({lift(kMiniboxKey, "switch2"), tap(kMiniboxKey, "switch1"), tap(kMiniboxKey, "switch2"), tap(kMiniboxKey, "switch4"),
+               times(2, kMiniboxKey, "switch3"), press(kMiniboxKey, "switch4")}),
          "solved"}}},
 
       // The shelf and the wooden box.
@@ -228,30 +190,28 @@ std::vector<Visit> views() {
        onShelf({{"item_memo1", 1}, {"woodbox_kanagu", 1}, {"slot_start", 3}, {"item_handle", 1}}),
        kToShelf, &kLeftShelf, {{nullptr, "played"}}},
       {"Tavern_Woodbox_Key", rec(), to(kToShelf, {{"lock", "Tavern_Woodbox_Key"}}), &kWoodboxKey,
-       {{nullptr, "fitting"}, {then({tap(kWoodboxKey, "dial1"), wait(100)}), "stepped"}}},
+       {{nullptr, "fitting"}, {all({tap(kWoodboxKey, "dial1"), wait(100)}), "stepped"}}},
       {"Tavern_Woodbox_Key",
        rec({{"woodbox_kanagu", 1}}),
        to(kToShelf, {{"lock", "Tavern_Woodbox_Key"}}),
        &kWoodboxKey,
        {{nullptr, "freed"},
-        {then({tap(kWoodboxKey, "dial2"), tap(kWoodboxKey, "dial2"), tap(kWoodboxKey, "dial2"),
-               tap(kWoodboxKey, "dial2"), tap(kWoodboxKey, "dial2"), tap(kWoodboxKey, "dial3"),
-               tap(kWoodboxKey, "dial1"), tap(kWoodboxKey, "dial1"), tap(kWoodboxKey, "dial1"), wait(100)}),
+        {all({times(5, kWoodboxKey, "dial2"), tap(kWoodboxKey, "dial3"), times(3, kWoodboxKey, "dial1"), wait(100)}),
          "solved"}}},
       {"Tavern_Woodbox_Sita",
        rec({{"item", carrying({{kScrewdriver, 1}})}}),
        to(kToShelf, {{"underBox", "Tavern_Woodbox_Sita"}}),
        &kWoodboxSita,
        {{nullptr, "fittingOn"},
-        {then({tap(kWoodboxSita, "stuckMemo"), wait(300)}), "stuck"},
-        {then({wait(300), select(kScrewdriver), tap(kWoodboxSita, "fitting")}), "freeing"},
-        {then({wait(1100), [](Pictured& s) { ASSERT_TRUE(s.h.tapName("closeUp")); }, wait(600)}), "freed"},
+        {all({tap(kWoodboxSita, "stuckMemo"), wait(300)}), "stuck"},
+        {all({wait(300), select(kScrewdriver), tap(kWoodboxSita, "fitting")}), "freeing"},
+        {all({wait(700), dismissCloseUp, wait(600)}), "freed"},
         {tap(kWoodboxSita, "move"), "movedAside"}}},
       {"Tavern_Woodbox_Sita",
        rec({{"woodbox_kanagu", 1}}),
        to(kToShelf, {{"underBox", "Tavern_Woodbox_Sita"}}),
        &kWoodboxSita,
-       {{then({tap(kWoodboxSita, "move"), tap(kWoodboxSita, "closeLook"), tap(kWoodboxSitaUp, "backArrow")}),
+       {{all({tap(kWoodboxSita, "move"), tap(kWoodboxSita, "closeLook"), tap(kWoodboxSitaUp, "backArrow")}),
          "backAside"}}},
       {"Tavern_Woodbox_Sita_Up", rec({{"woodbox_kanagu", 1}}),
        to(kToShelf, {{"underBox", "Tavern_Woodbox_Sita"}, {"move", "Tavern_Woodbox_Sita"},
@@ -270,18 +230,16 @@ std::vector<Visit> views() {
        to(kToMachine, {{"handleBase", "Tavern_Slot_Handle_Nemoto"}}),
        &kSlotHandleNemoto,
        {{nullptr, "tight"},
-        {then({select(kScrewdriver), tap(kSlotHandleNemoto, "loosen")}), "loosened"},
-        {then({tap(kSlotHandleNemoto, "take"), wait(400),
-               [](Pictured& s) { ASSERT_TRUE(s.h.tapName("closeUp")); }}),
-         "takenOff"}}},
+        {all({select(kScrewdriver), tap(kSlotHandleNemoto, "loosen")}), "loosened"},
+        {all({tap(kSlotHandleNemoto, "take"), dismissCloseUp}), "takenOff"}}},
       {"Tavern_Slot_Handle_Nemoto",
        onShelf({{"slot_neji", 1}, {"item_handle", 1}, {"item_handle_hajime", 1},
                 {"item", carrying({{kScrewdriver, 1}, {kHandle, 1}})}}),
        to(kToMachine, {{"handleBase", "Tavern_Slot_Handle_Nemoto"}}),
        &kSlotHandleNemoto,
        {{nullptr, "off"},
-        {then({select(kHandle), tap(kSlotHandleNemoto, "set")}), "setOn"},
-        {then({select(kScrewdriver), tap(kSlotHandleNemoto, "looseHandle")}), "tightened"}}},
+        {all({select(kHandle), tap(kSlotHandleNemoto, "set")}), "setOn"},
+        {all({select(kScrewdriver), tap(kSlotHandleNemoto, "looseHandle")}), "tightened"}}},
       {"Tavern_Slot_Handle_Nemoto", onShelf({{"slot_neji", 1}}),
        to(kToMachine, {{"handleBase", "Tavern_Slot_Handle_Nemoto"}}), &kSlotHandleNemoto, {{nullptr, "loose"}}},
       {"Tavern_Slot_Handle_Nemoto",
@@ -289,18 +247,18 @@ std::vector<Visit> views() {
                 {"item", carrying({{kHandle, kHandleWithDice}})}}),
        to(kToMachine, {{"handleBase", "Tavern_Slot_Handle_Nemoto"}}),
        &kSlotHandleNemoto,
-       {{then({select(kHandle), tap(kSlotHandleNemoto, "set"), wait(300)}), "diceInTheWay"}}},
+       {{all({select(kHandle), tap(kSlotHandleNemoto, "set"), wait(300)}), "diceInTheWay"}}},
       {"Tavern_Slot_Up",
        onShelf({{"item_coin", 1}, {"item", carrying({{kCoin, 1}})}}),
        to(kToMachine, {{"reels", "Tavern_Slot_Up"}}),
        &kSlotUp,
-       {{nullptr, "atRest"}, {then({select(kCoin), tap(kSlotUp, "coinSlot")}), "coinIn"}}},
+       {{nullptr, "atRest"}, {all({select(kCoin), tap(kSlotUp, "coinSlot")}), "coinIn"}}},
       {"Tavern_Slot_Up",
        onShelf({{"slot_start", 1}}),
        to(kToMachine, {{"reels", "Tavern_Slot_Up"}}),
        &kSlotUp,
        {{nullptr, "turning"},
-        {then({wait(400), tap(kSlotUp, "switch1"), tap(kSlotUp, "switch2"), tap(kSlotUp, "switch3"),
+        {all({wait(400), tap(kSlotUp, "switch1"), tap(kSlotUp, "switch2"), tap(kSlotUp, "switch3"),
                tap(kSlotUp, "switch4"), tap(kSlotUp, "switch5")}),
          "stopped"}}},
       {"Tavern_Slot_Up", onShelf({{"slot_start", 3}}), to(kToMachine, {{"reels", "Tavern_Slot_Up"}}), &kSlotUp,
@@ -309,7 +267,7 @@ std::vector<Visit> views() {
       // The bank, its drawers, their keypad and its lock.
       {"Tavern_Bank", rec(), kToBank, &kBank, {{nullptr, "locked"}}},
       {"Tavern_Bank", rec({{"bank_key", 1}, {"item_handle", 2}}), kToBank, &kBank,
-       {{nullptr, "refusing"}, {then({press(kBank, "lever"), wait(300)}), "leverHeld"}}},
+       {{nullptr, "refusing"}, {all({press(kBank, "lever"), wait(300)}), "leverHeld"}}},
       {"Tavern_Bank",
        rec({{"bank_key", 2}, {"item_handle", 2}}),
        kToBank,
@@ -347,7 +305,7 @@ std::vector<Visit> views() {
        &kBankHikidasiKey,
        {{nullptr, "locked"},
         {press(kBankHikidasiKey, "button5"), "held"},
-        {then({lift(kBankHikidasiKey, "button5"), tap(kBankHikidasiKey, "button8"),
+        {all({lift(kBankHikidasiKey, "button5"), tap(kBankHikidasiKey, "button8"),
                tap(kBankHikidasiKey, "button4"), tap(kBankHikidasiKey, "button7"), tap(kBankHikidasiKey, "button3")}),
          "opened"}}},
       {"Tavern_Bank_Hikidasi_Key",
@@ -361,32 +319,25 @@ std::vector<Visit> views() {
        to(kToBank, {{"lock", "Tavern_Bank_Key"}}),
        &kBankKey,
        {{nullptr, "empty"},
-        {then({select(kDice), tap(kBankKey, "socket")}), "diceLoose"},
-        {then({select(kHandle), tap(kBankKey, "socket")}), "handleSet"},
-        {then({select(kScrewdriver), tap(kBankKey, "handle")}), "screwed"},
-        {then({select(kScrewdriver), tap(kBankKey, "screwedHandle")}), "unscrewing"},
+        {all({select(kDice), tap(kBankKey, "socket")}), "diceLoose"},
+        {all({select(kHandle), tap(kBankKey, "socket")}), "handleSet"},
+        {all({select(kScrewdriver), tap(kBankKey, "handle")}), "screwed"},
+        {all({select(kScrewdriver), tap(kBankKey, "screwedHandle")}), "unscrewing"},
         {wait(1000 + 500), "afterUnscrew"}}},
   };
 }
 
 TEST(TavernLayout, EveryViewInEachStateShowsAndAnswersWhereItsTableSays) {
   REQUIRE_BUILT_ASSETS();
-  {
-    // The stage entry: the logo under the black cover, which takes every touch.
-    SCOPED_TRACE("Tavern_Main, entered from the title");
-    Pictured s(rec());
-    s.enter(false);
-    s.sinceMain(2600);
-    layout::checkView(s.h, kMain, "entry");
-  }
-  layout::walk<Pictured>(views(), 5600);
+  checkEntry<Pictured>(rec(), kMain);
+  walk<Pictured>(views(), 5600);
 }
 
 // Each page as the panel opens it, and its close-ups, held to its table.
 std::vector<Visit> pages() {
   auto visit = [](const char* name, std::initializer_list<std::pair<int, int>> slots, const Table& table,
-                  std::vector<layout::Step<Pictured>> steps) {
-    return Visit{name, rec({{"item", carrying(slots)}}), {}, &table, std::move(steps), openedPage};
+                  std::vector<Step<Pictured>> steps) {
+    return Visit{name, rec({{"item", carrying(slots)}}), {}, &table, std::move(steps), shownPage};
   };
   const Table &kOpenerPage = pageOf(kOpener), &kHandlePage = pageOf(kHandle), &kBoardPage = pageOf(kBoardGame);
   const Table &kMemo1Page = pageOf(kMemo1), &kMemo2Page = pageOf(kMemo2);
@@ -395,37 +346,37 @@ std::vector<Visit> pages() {
                                           kCombinedMemo, kKeyBit, kOpenerKey, kDoorKey};
 
   std::vector<Visit> out;
-  for (int slot : kPlain) out.push_back(visit("a plain page", {{slot, 1}}, pageOf(slot), {{openPage(slot), ""}}));
+  for (int slot : kPlain) out.push_back(visit("a plain page", {{slot, 1}}, pageOf(slot), {{page(slot), ""}}));
   out.push_back(visit("the bottle opener", {{kOpener, 1}, {kKeyBit, 1}}, kOpenerPage,
-                      {{openPage(kOpener), "front"},
+                      {{page(kOpener), "front"},
                        {tap(kOpenerPage, "hole"), "holeUp"},
                        {tap(kOpenerPage, "under_b"), "front"},
-                       {then({tap(kOpenerPage, "hole"), select(kKeyBit), tap(kOpenerPage, "holeUp")}), "keyIn"}}));
+                       {all({tap(kOpenerPage, "hole"), select(kKeyBit), tap(kOpenerPage, "holeUp")}), "keyIn"}}));
   for (int face = 1; face <= 5; ++face)
     out.push_back(visit("the dice", {{kDice, 1}}, kDicePages[static_cast<size_t>(face - 1)],
-                        {{then({openPage(kDice), [face](Pictured& s) {
+                        {{all({page(kDice), [face](stagetest::Play& s) {
                                   for (int i = 1; i < face; ++i) tap(kDicePages[0], "diceFace")(s);
                                 }}),
                           ""}}));
   out.push_back(visit("the handle", {{kHandle, 1}, {kDice, 1}}, kHandlePage,
-                      {{openPage(kHandle), "front"},
+                      {{page(kHandle), "front"},
                        {press(kHandlePage, "pull"), "frontPulled"},
-                       {then({lift(kHandlePage, "pull"), tap(kHandlePage, "yajirusi")}),
+                       {all({lift(kHandlePage, "pull"), tap(kHandlePage, "yajirusi")}),
                         "back"},
                        {press(kHandlePage, "pull"), "backPulled"},
-                       {then({lift(kHandlePage, "pull"), tap(kHandlePage, "handleSocket")}),
+                       {all({lift(kHandlePage, "pull"), tap(kHandlePage, "handleSocket")}),
                         "socket"},
-                       {then({select(kDice), tap(kHandlePage, "socketUp")}), "socketDice"},
+                       {all({select(kDice), tap(kHandlePage, "socketUp")}), "socketDice"},
                        {tap(kHandlePage, "under_b"), "backDice"},
                        {press(kHandlePage, "pull"), "backDicePulled"}}));
   out.push_back(visit("the handle", {{kHandle, 1}}, kHandlePage,
-                      {{then({openPage(kHandle), tap(kHandlePage, "yajirusi"), tap(kHandlePage, "handleSocket"),
+                      {{all({page(kHandle), tap(kHandlePage, "yajirusi"), tap(kHandlePage, "handleSocket"),
                               tap(kHandlePage, "socketUp")}),
                         "told"}}));
-  out.push_back(visit("memo 1", {{kMemo1, 1}}, kMemo1Page, {{openPage(kMemo1), ""}}));
-  out.push_back(visit("memo 2", {{kMemo2, 1}}, kMemo2Page, {{openPage(kMemo2), ""}}));
+  out.push_back(visit("memo 1", {{kMemo1, 1}}, kMemo1Page, {{page(kMemo1), ""}}));
+  out.push_back(visit("memo 2", {{kMemo2, 1}}, kMemo2Page, {{page(kMemo2), ""}}));
   out.push_back(visit("the board-game box", {{kBoardGame, 1}}, kBoardPage,
-                      {{openPage(kBoardGame), "closed"},
+                      {{page(kBoardGame), "closed"},
                        {tap(kBoardPage, "boardBox"), "open"},
                        {tap(kBoardPage, "board"), "board"},
                        {tap(kBoardPage, "under_b"), "open"}}));
@@ -434,8 +385,7 @@ std::vector<Visit> pages() {
 
 // The item panel as the tavern fills it: every item at its place.
 std::vector<Visit> panel() {
-  auto strip = [](gametest::GameHarness&) { return game::G().itemPanelHandler->group(); };
-  const Act open = then({tap(kPanel, "panelButton"), wait(600)});
+  const Act open = panelButton(kPanel);
   return {
       {"the item panel, early",
        rec({{"item", carrying({{kOpener, 1}, {kDice, 1}, {kScrewdriver, 1}, {kFitting, 1}, {kHandle, 1},
@@ -443,20 +393,20 @@ std::vector<Visit> panel() {
        {},
        &kPanel,
        {{open, "first"}, {tap(kPanel, "item14"), "selected"}},
-       strip},
+       itemPanel},
       {"the item panel, later",
        rec({{"item", carrying({{kOpenerKey, 1}, {kMemo2, 1}, {kCombinedMemo, 1}, {kBoardGame, 1}})}}),
        {},
        &kPanel,
        {{open, "later"}},
-       strip},
+       itemPanel},
   };
 }
 
 TEST(TavernLayout, EveryItemPageAndThePanelInEachStateShowAndAnswerWhereTheirTablesSay) {
   REQUIRE_BUILT_ASSETS();
-  layout::walk<Pictured>(pages(), 5600);
-  layout::walk<Pictured>(panel(), 5600);
+  walk<Pictured>(pages(), 5600);
+  walk<Pictured>(panel(), 5600);
 }
 
 }  // namespace

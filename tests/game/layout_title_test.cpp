@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "antique_support.h"
-#include "getItemPanelGroup.h"
-#include "globals.h"
 #include "layout_antique.h"
 #include "layout_walk.h"
 
@@ -27,7 +25,10 @@ namespace {
 
 using titletest::Title;
 
-eng::Obj shownView(gametest::GameHarness& h) { return h.engine().scenes.current()->group; }
+eng::Obj shownView(gametest::GameHarness& h) {
+  eng::View* v = h.engine().scenes.current();
+  return v ? v->group : nullptr;
+}
 
 // The title from a launch with these save files, timed from its build.
 struct TitleVisit {
@@ -87,49 +88,32 @@ std::vector<TitleVisit> titleVisits() {
 
 // ---- the shell, over the antique shop ----
 
-using Act = std::function<void(Shop&)>;
-Act tap(const Table& t, const char* name) { return tapOn<Shop>(t, name); }
-Act wait(int ms) {
-  return [ms](Shop& s) { s.h.advance(ms); };
-}
-Act all(std::vector<Act> acts) {
-  return [acts](Shop& s) {
-    for (const Act& a : acts) a(s);
-  };
-}
-// The menu button and the panel button, where the shell puts them.
+// The menu button, where the shell puts it.
 Act menuButton() {
-  return [](Shop& s) {
+  return [](stagetest::Play& s) {
     s.h.tap(27.5f, 92.5f);
     s.h.advance(200);
   };
 }
-Act panelButton() {
-  return [](Shop& s) {
-    tapAt(s.h, antiquelayout::kPanel, "panelButton");
-    s.h.advance(600);  // the strip has slid
-  };
-}
-eng::Obj panel(gametest::GameHarness&) { return game::G().itemPanelHandler->group(); }
 
 eng::Json carried(std::vector<int> slots) { return shopRecord({{"item", slots}}); }
 
 std::vector<Visit<Shop>> shellVisits() {
   const auto& kPanel = antiquelayout::kPanel;
   return {
-      {"the item panel, empty", shopRecord(), {}, &kPanel, {{nullptr, "closed"}, {panelButton(), "empty"}}, panel},
+      {"the item panel, empty", shopRecord(), {}, &kPanel, {{nullptr, "closed"}, {panelButton(kPanel), "empty"}}, itemPanel},
       {"the item panel",
        carried({1, 1, 1, 1, 1, 1, 0, 1, 1}),
        {},
        &kPanel,
-       {{panelButton(), "carried"}, {tap(kPanel, "item5"), "selected"}, {panelButton(), "closed"}},
-       panel},
+       {{panelButton(kPanel), "carried"}, {tap(kPanel, "item5"), "selected"}, {panelButton(kPanel), "closed"}},
+       itemPanel},
       {"the item panel, the brush made the water brush",
        carried({1, 1, 1, 0, 1, 1, 1, 1, 1}),
        {},
        &kPanel,
-       {{panelButton(), "waterBrush"}},
-       panel},
+       {{panelButton(kPanel), "waterBrush"}},
+       itemPanel},
       {"the menu",
        shopRecord(),
        {{"right", "Antique_Right"}},
@@ -138,9 +122,9 @@ std::vector<Visit<Shop>> shellVisits() {
         {tap(kMenu, "menuBoard"), "boards"},
         {tap(kMenu, "bbsAtelier"), "board"},
         {tap(kMenu, "menuBoard"), "open"},
-        {all({tap(kMenu, "menuReturn"), [](Shop& s) { s.h.alerts().press(1); }, wait(500)}), "returning"},
+        {all({tap(kMenu, "menuReturn"), [](stagetest::Play& s) { s.h.alerts().press(1); }, wait(500)}), "returning"},
         // Back on the title, which answers again 3500 ms after its build.
-        {all({wait(600), [](Shop& s) { s.t.rebuilt(); }, wait(3600)}), "idle", &kTitle, shownView}},
+        {all({wait(600), [](stagetest::Play& s) { s.t.rebuilt(); }, wait(3600)}), "idle", &kTitle, shownView}},
        named("menuGroup")},
       {"the close-up of a pickup",
        shopRecord(),

@@ -11,10 +11,82 @@
 #include <utility>
 #include <vector>
 
+#include "getItemPanelGroup.h"
+#include "globals.h"
 #include "layout_check.h"
 #include "stage_support.h"
+#include "title_support.h"
 
 namespace layout {
+
+// What the player does at a step, on any stage's game.
+using Act = std::function<void(stagetest::Play&)>;
+
+// Taps a row where the table puts it (`n` times).
+inline Act tap(const Table& t, const std::string& name) {
+  return [&t, name](stagetest::Play& s) { tapAt(s.h, t, name); };
+}
+inline Act times(int n, const Table& t, const std::string& name) {
+  return [n, &t, name](stagetest::Play& s) {
+    for (int i = 0; i < n; ++i) tapAt(s.h, t, name);
+  };
+}
+// A finger pressed where the table puts a row, and held there.
+inline Act press(const Table& t, const std::string& name) {
+  return [&t, name](stagetest::Play& s) {
+    const auto [x, y] = middleOf(t, name);
+    s.h.press(x, y);
+  };
+}
+// The finger lifted there.
+inline Act lift(const Table& t, const std::string& name) {
+  return [&t, name](stagetest::Play& s) {
+    const auto [x, y] = middleOf(t, name);
+    s.h.release(x, y);
+  };
+}
+inline Act wait(int ms) {
+  return [ms](stagetest::Play& s) { s.h.advance(ms); };
+}
+// An item selected in the panel, or its page opened.
+inline Act select(int slot) {
+  return [slot](stagetest::Play& s) { s.select(slot); };
+}
+inline Act page(int slot) {
+  return [slot](stagetest::Play& s) { s.openPage(slot); };
+}
+// Several acts, one after another.
+inline Act all(std::vector<Act> acts) {
+  return [acts = std::move(acts)](stagetest::Play& s) {
+    for (const Act& a : acts) a(s);
+  };
+}
+// The panel's button, where the stage's panel table puts it, and the strip slid.
+inline Act panelButton(const Table& panel) { return all({tap(panel, "panelButton"), wait(600)}); }
+// A tap on the close-up's picture, where the close-up puts it, once it
+// listens; the close-up was there, and goes.
+inline void dismissCloseUp(stagetest::Play& s) {
+  s.h.advance(400);
+  const eng::Obj picture = titletest::findObj(s.obj("closeUpGroup"), "closeUp");
+  ASSERT_TRUE(picture && picture->visibleInTree() && picture->worldAlpha() > 0) << "no close-up is shown";
+  s.h.tap(240, 140);
+  ASSERT_FALSE(s.obj("closeUpGroup")) << "the close-up is still shown";
+}
+
+// The zones tapped on the way to a view, each with the view it leads to.
+using Way = std::vector<std::pair<std::string, std::string>>;
+inline Way to(Way way, std::initializer_list<std::pair<const char*, const char*>> more) {
+  for (const auto& [zone, view] : more) way.emplace_back(zone, view);
+  return way;
+}
+
+// A group by its name, wherever it lies.
+inline std::function<eng::Obj(gametest::GameHarness&)> named(const std::string& name) {
+  return [name](gametest::GameHarness& h) { return titletest::findObj(h.engine().root, name); };
+}
+// The open item page, and the item panel's strip.
+inline eng::Obj shownPage(gametest::GameHarness&) { return game::G().pickUpImgGroup; }
+inline eng::Obj itemPanel(gametest::GameHarness&) { return game::G().itemPanelHandler->group(); }
 
 template <class Stage>
 struct Step {
@@ -29,48 +101,22 @@ template <class Stage>
 struct Visit {
   std::string view;  // for the failure's trace
   eng::Json record;
-  std::vector<std::pair<std::string, std::string>> way;  // zone tapped, the view it leads to
+  Way way;  // from the first view
   const Table* table = nullptr;
   std::vector<Step<Stage>> steps;
   // The group held to the table (the shown view's when null): an item page, the panel...
   std::function<eng::Obj(gametest::GameHarness&)> group{};
 };
 
-// Taps a row where the table puts it.
+// The first view as the entry from the title shows it: the stage's logo
+// under the black cover, which takes every touch.
 template <class Stage>
-std::function<void(Stage&)> tapOn(const Table& t, const std::string& name) {
-  return [&t, name](Stage& s) { tapAt(s.h, t, name); };
-}
-
-// A finger pressed where the table puts a row, and held there.
-template <class Stage>
-std::function<void(Stage&)> pressOn(const Table& t, const std::string& name) {
-  return [&t, name](Stage& s) {
-    const auto [x, y] = middleOf(t, name);
-    s.h.press(x, y);
-  };
-}
-// The finger lifted there.
-template <class Stage>
-std::function<void(Stage&)> liftOn(const Table& t, const std::string& name) {
-  return [&t, name](Stage& s) {
-    const auto [x, y] = middleOf(t, name);
-    s.h.release(x, y);
-  };
-}
-
-// A group by its name, wherever it lies.
-inline std::function<eng::Obj(gametest::GameHarness&)> named(const std::string& name) {
-  return [name](gametest::GameHarness& h) {
-    eng::Obj found;
-    std::function<void(const eng::Obj&)> look = [&](const eng::Obj& o) {
-      if (o->removed()) return;
-      if (o->name == name) found = o;
-      for (const auto& c : o->children()) look(c);
-    };
-    look(h.engine().root);
-    return found;
-  };
+void checkEntry(const eng::Json& record, const Table& firstView) {
+  SCOPED_TRACE("the first view, entered from the title");
+  Stage s(record);
+  s.enter(false);
+  s.sinceMain(2600);
+  checkView(s.h, firstView, "entry");
 }
 
 // `settleMs` after the first view's build the stage entry is over (the logo gone).
