@@ -8,10 +8,10 @@
 
 #include "antique_support.h"
 #include "layout_antique.h"
+#include "layout_player.h"
 #include "layout_title.h"
 
 using namespace antiquetest;
-using game::G;
 
 namespace {
 
@@ -28,62 +28,16 @@ enum Slot : int {
 };
 
 using namespace antiquelayout;
-using layout::Table;
-
-class Walkthrough : public stagetest::Walkthrough<Shop> {
- public:
-  Walkthrough() : stagetest::Walkthrough<Shop>(Shop::EmptyFolder{}) {}
-
-  // Taps the middle of a row of the view's table.
-  void at(const Table& t, const char* name, int times = 1) {
-    for (int i = 0; i < times; ++i) layout::tapAt(h, t, name);
-  }
-  // Taps a zone that leads to another view.
-  void into(const Table& t, const char* name, const char* to) {
-    at(t, name);
-    ASSERT_EQ(h.currentName(), view(to)) << name;
-  }
-  // The panel opened with its button and an item tapped once where the strip shows it.
-  void select(int slot) {
-    if (!G().itemPanelHandler->isOpen()) at(kPanel, "panelButton");
-    h.advance(600);  // the strip has slid up
-    at(kPanel, ("item" + std::to_string(slot)).c_str());
-    ASSERT_EQ(G().itemPanelHandler->getSelectItem(), slot);
-  }
-  void use(int slot, const Table& t, const char* zone) {
-    select(slot);
-    at(t, zone);
-  }
-  // The second tap on a selected item opens its page.
-  void page(int slot) {
-    select(slot);
-    at(kPanel, ("item" + std::to_string(slot)).c_str());
-    ASSERT_TRUE(G().pickUpImgGroup);
-  }
-  // Through the title's door, tapped where the title shows it, into the shop.
-  void enterByDoor() {
-    at(titlelayout::kTitle, "door");
-    for (int i = 0; i < 400 && h.currentName() != view("Antique_Main"); ++i) h.engine().tick();
-    ASSERT_EQ(h.currentName(), view("Antique_Main"));
-    h.advance(5100);  // the stage entry is over
-  }
-  // The close-up's picture, once it listens.
-  void dismissCloseUp() {
-    h.advance(400);
-    h.tap(240, 140);
-    ASSERT_FALSE(s.obj("closeUpGroup")) << "the close-up is still shown";
-  }
-};
 
 TEST(AntiqueWalkthrough, ANewPlayerEscapesTheShop) {
-  Walkthrough w;
+  layout::Player<Shop> w(kPanel, Shop::EmptyFolder{});
   Shop& s = w.s;
   auto& h = w.h;
 
   // The title of a first launch, into the shop without a question.
   s.t.toIdle();
   w.at(titlelayout::kTitle, "stageAntique");
-  w.enterByDoor();
+  w.enterByDoor("Antique_Main");
   EXPECT_TRUE(h.alerts().shown.empty());
 
   // The painting on the right wall: seven birds, the bag lock's clue.
@@ -115,8 +69,7 @@ TEST(AntiqueWalkthrough, ANewPlayerEscapesTheShop) {
   w.at(kPage, "wholeBook");
   w.at(kPage, "windingKey");
   w.dismissCloseUp();
-  w.at(kPage, "pageClose");
-  ASSERT_FALSE(G().pickUpImgGroup);
+  ASSERT_NO_FATAL_FAILURE(w.closePage(kPage));
 
   // The clock face: the key in, three turns, then 10:15:30 (the cipher at the book's end).
   w.into(kRight, "clock", "Antique_Clock");

@@ -28,8 +28,7 @@ class Walkthrough : public layout::Player<Building> {
 
   void closePage() {
     h.advance(400);
-    at(kPage, "pageClose");
-    ASSERT_FALSE(G().pickUpImgGroup);
+    Player::closePage(kPage);
   }
   // Up the ladder from the hub or the left wall.
   void climb(const layout::Table& from) {
@@ -109,9 +108,8 @@ TEST(ConcreateWalkthrough, ANewPlayerEscapesTheBuilding) {
   // The number lock: 2, 5, 8, and back in the big box, the lid opens on the ladder.
   w.into(kMain, "rightWall", "right");
   w.into(kRight, "bigBox", "right_bigbox");
-  const auto [lidX, lidY] = layout::middleOf(kBigBox, "lid");
-  h.press(lidX, lidY);  // locked: it rattles
-  h.release(lidX, lidY);
+  w.press(kBigBox, "lid");  // locked: it rattles
+  w.lift(kBigBox, "lid");
   w.into(kBigBox, "lock", "right_bigbox_key");
   w.at(kNumberLock, "wheel1", 2);
   w.at(kNumberLock, "wheel2", 5);
@@ -245,9 +243,8 @@ TEST(ConcreateWalkthrough, ANewPlayerEscapesTheBuilding) {
   w.into(kRight, "backArrow", "main");
   w.into(kMain, "exitDoor", "door");
   w.select(kExitKey);
-  const auto [doorX, doorY] = layout::middleOf(kDoor, "lockedDoor");
-  h.press(doorX, doorY);  // unlocked at the press
-  h.release(doorX, doorY);
+  w.press(kDoor, "lockedDoor");  // unlocked at the press
+  w.lift(kDoor, "lockedDoor");
   w.at(kDoor, "openDoor");
   for (int i = 0; i < 400 && h.currentName() != "scene.Opening"; ++i) h.engine().tick();
   ASSERT_EQ(h.currentName(), "scene.Opening");

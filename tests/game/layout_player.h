@@ -11,6 +11,8 @@
 #include "globals.h"
 #include "layout_check.h"
 #include "layout_title.h"
+#include "layout_walk.h"
+#include "stage/itemPage.h"
 #include "stage_support.h"
 
 namespace layout {
@@ -27,17 +29,26 @@ class Player : public stagetest::Walkthrough<Stage> {
   void at(const Table& t, const std::string& name, int times = 1) {
     for (int i = 0; i < times; ++i) tapAt(this->h, t, name);
   }
+  // A finger pressed there and held, and lifted there.
+  void press(const Table& t, const std::string& name) {
+    const auto [x, y] = middleOf(t, name);
+    this->h.press(x, y);
+  }
+  void lift(const Table& t, const std::string& name) {
+    const auto [x, y] = middleOf(t, name);
+    this->h.release(x, y);
+  }
   // Taps a row that leads to another view.
   void into(const Table& t, const std::string& name, const std::string& to) {
     at(t, name);
-    ASSERT_EQ(this->h.currentName(), this->s.view(to)) << name;
+    ASSERT_EQ(this->h.currentName(), this->s.view(to)) << "after a tap on " << name;
   }
   // The panel opened with its button and an item tapped once where the strip shows it.
   void select(int slot) {
     if (!game::G().itemPanelHandler->isOpen()) at(panel_, "panelButton");
     this->h.advance(600);  // the strip has slid up
     at(panel_, "item" + std::to_string(slot));
-    ASSERT_EQ(game::G().itemPanelHandler->getSelectItem(), slot);
+    ASSERT_EQ(game::G().itemPanelHandler->getSelectItem(), slot) << "item " << slot << " not selected";
   }
   void use(int slot, const Table& t, const std::string& zone) {
     select(slot);
@@ -47,7 +58,12 @@ class Player : public stagetest::Walkthrough<Stage> {
   void page(int slot) {
     select(slot);
     at(panel_, "item" + std::to_string(slot));
-    ASSERT_TRUE(game::G().pickUpImgGroup);
+    ASSERT_EQ(game::stage::openPageSlot(), slot) << "no page of item " << slot;
+  }
+  // The open page's close button, where the page's table puts it.
+  void closePage(const Table& page) {
+    at(page, "pageClose");
+    ASSERT_FALSE(game::G().pickUpImgGroup) << "the page is still open";
   }
   // Through the title's door, tapped where the title shows it, into the stage's first view.
   void enterByDoor(const std::string& firstView) {
@@ -57,11 +73,7 @@ class Player : public stagetest::Walkthrough<Stage> {
     this->h.advance(5100);  // the stage entry is over
   }
   // The close-up's picture, once it listens.
-  void dismissCloseUp() {
-    this->h.advance(400);
-    this->h.tap(240, 140);
-    ASSERT_FALSE(this->s.obj("closeUpGroup")) << "the close-up is still shown";
-  }
+  void dismissCloseUp() { layout::dismissCloseUp(this->s); }
 
  private:
   const Table& panel_;

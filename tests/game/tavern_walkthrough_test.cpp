@@ -10,22 +10,23 @@
 #include <vector>
 
 #include "asset_tree.h"
+#include "layout_player.h"
 #include "layout_tavern.h"
 #include "layout_title.h"
 #include "stage/itemPage.h"
 #include "tavern_support.h"
 
 using namespace taverntest;
-using game::G;
 
 namespace {
 
-class Walkthrough : public stagetest::Walkthrough<Tavern> {
+class Walkthrough : public layout::Player<Tavern> {
  public:
   // The light in the hatch decides by its mask picture where a touch lands,
   // so the pictures are the built ones.
   Walkthrough()
-      : stagetest::Walkthrough<Tavern>(Tavern::EmptyFolder{}, Tavern::AssetsAt{assettree::assetDir().string()}) {}
+      : layout::Player<Tavern>(tavernlayout::kPanel, Tavern::EmptyFolder{},
+                               Tavern::AssetsAt{assettree::assetDir().string()}) {}
 
   // Every zone of the tavern is touched where its view's table (or the open
   // page's) puts it, as a player who sees the pictures would touch it: the
@@ -35,69 +36,34 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
     const std::string shown = h.currentName();
     return tavernlayout::of(shown.substr(shown.rfind('.') + 1));
   }
-  std::pair<float, float> at(const std::string& zone) { return layout::middleOf(table(), zone); }
-  void tap(const std::string& zone, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      const auto [x, y] = at(zone);
-      h.tap(x, y);
-    }
-  }
-  void press(const std::string& zone) {
-    const auto [x, y] = at(zone);
-    h.press(x, y);
-  }
-  void release(const std::string& zone) {
-    const auto [x, y] = at(zone);
-    h.release(x, y);
-  }
+  void tap(const std::string& zone, int times = 1) { at(table(), zone, times); }
+  void press(const std::string& zone) { Player::press(table(), zone); }
+  void release(const std::string& zone) { lift(table(), zone); }
   // Zone after zone, each leading to the view named.
   void go(std::initializer_list<std::pair<const char*, const char*>> steps) {
     for (const auto& [zone, to] : steps) {
-      tap(zone);
-      ASSERT_EQ(h.currentName(), view(to)) << "after a tap on " << zone;
+      into(table(), zone, to);
+      if (testing::Test::HasFatalFailure()) return;
     }
-  }
-  // The panel opened with its button and an item tapped once where the strip shows it.
-  void select(int slot) {
-    if (!G().itemPanelHandler->isOpen()) layout::tapAt(h, tavernlayout::kPanel, "panelButton");
-    h.advance(600);  // the strip has slid up
-    layout::tapAt(h, tavernlayout::kPanel, "item" + std::to_string(slot));
-    ASSERT_EQ(G().itemPanelHandler->getSelectItem(), slot) << "item " << slot << " not selected";
-  }
-  // The second tap on a selected item opens its page.
-  void openPage(int slot) {
-    select(slot);
-    layout::tapAt(h, tavernlayout::kPanel, "item" + std::to_string(slot));
-    ASSERT_EQ(game::stage::openPageSlot(), slot) << "no page of item " << slot;
   }
   void use(int slot, const std::string& zone) {
     select(slot);
     tap(zone);
   }
-  // The close-up lies at the page's centre; it listens from 10 ms on.
+  // A pickup's close-up, looked at and dismissed.
   void take(const std::string& zone) {
+    SCOPED_TRACE("after a tap on " + zone);
     tap(zone);
-    h.advance(400);
-    ASSERT_TRUE(s.seen("closeUp")) << "no close-up after a tap on " << zone;
-    h.tap(240, 140);
-    ASSERT_FALSE(s.obj("closeUp")) << "the close-up stays";
-  }
-  void dismissCloseUp() {
-    h.advance(400);
-    ASSERT_TRUE(s.seen("closeUp"));
-    h.tap(240, 140);
+    dismissCloseUp();
   }
   void isAt(const std::string& name) { ASSERT_EQ(h.currentName(), view(name)); }
-  void closePage() { tap("pageClose"); }
+  void closePage() { Player::closePage(table()); }
 
   // The title of a first launch: the tavern chosen, in without a question.
   void intoTheTavern() {
     s.t.toIdle();
-    layout::tapAt(h, titlelayout::kTitle, "stageTavern");
-    layout::tapAt(h, titlelayout::kTitle, "door");
-    for (int i = 0; i < 400 && h.currentName() != view("Tavern_Main"); ++i) h.engine().tick();
-    ASSERT_EQ(h.currentName(), view("Tavern_Main"));
-    h.advance(5100);  // the stage entry is over
+    at(titlelayout::kTitle, "stageTavern");
+    enterByDoor("Tavern_Main");
     EXPECT_TRUE(h.alerts().shown.empty());
   }
 
@@ -233,7 +199,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
     ASSERT_TRUE(mark) << "no clear mark on the title";
     EXPECT_FLOAT_EQ(mark->alpha, 0.8f);
     // Back into the tavern: a new game, without the continue question.
-    layout::tapAt(h, titlelayout::kTitle, "door");
+    at(titlelayout::kTitle, "door");
     EXPECT_FALSE(h.alerts().isOpen());
   }
 
@@ -272,7 +238,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
 
   // The two memos joined: the lower drawer's code.
   void memos() {
-    openPage(kMemo1);
+    page(kMemo1);
     select(kMemo2);
     tap("memo");
     closePage();
@@ -337,7 +303,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
 
   // The key bit fitted into the opener's hole: a key.
   void openerKey() {
-    openPage(kOpener);
+    page(kOpener);
     tap("hole");
     select(kKeyBit);
     tap("holeUp");
@@ -362,7 +328,7 @@ class Walkthrough : public stagetest::Walkthrough<Tavern> {
 
   // The board in the box: six red squares, the upper drawer's code.
   void board() {
-    openPage(kBoardGame);
+    page(kBoardGame);
     tap("boardBox");
     tap("board");
     tap("under_b");
