@@ -221,7 +221,12 @@ void GameWindow::draw() {
   if (drawLog_) std::fprintf(drawLog_.get(), "f %llu\n", static_cast<unsigned long long>(SDL_GetTicks64()));
   drawnSig_ = sig;
   dirty_ = false;
-  if (++presented_ == 1 && onFirstPresent) onFirstPresent();
+  if (++presented_ == 1) {
+    // The sound device opens once the window shows: libraries load one at
+    // a time, and the driver's (and its compiler's lookups) come first.
+    if (audio) audio->beginOpening();
+    if (onFirstPresent) onFirstPresent();
+  }
 }
 
 void GameWindow::pointerDown(float px, float py) {
