@@ -79,6 +79,7 @@ double msSinceStart() {
 }
 
 int runHeadless(const Options& o) {
+  desktop::startFontLookup();  // while the engine starts
   eng::Services svc;
   svc.files = std::make_unique<eng::DiskFiles>(o.documents);
   auto device = std::make_unique<eng::Device>();
@@ -172,13 +173,17 @@ int runWindow(const Options& o) {
     SDL_Quit();
     return 1;
   }
+  // The font is searched while the window opens, not before: a second thread
+  // during SDL_Init makes every locked read of the input method's tables
+  // dearer, milliseconds of the start.
+  desktop::startFontLookup();
   int rc = 0;
   {
     eng::Services svc;
     auto alerts = std::make_unique<desktop::SdlAlerts>();
     desktop::SdlAlerts* alertsPtr = alerts.get();
     svc.alerts = std::move(alerts);
-    // The sound device opens while the window does.
+    // The sound device opens beside the window, its sounds decoded there.
     auto audio = std::make_unique<desktop::SdlAudio>(o.assets, desktop::SdlAudio::Opening::Behind);
     desktop::SdlAudio* audioPtr = audio.get();
     svc.audio = std::move(audio);
@@ -249,7 +254,6 @@ int main(int argc, char** argv) {
     std::cout << desktop::kUsage;
     return 0;
   }
-  desktop::startFontLookup();  // while the display and the window open
   if (o.assets.empty()) o.assets = defaultAssets();
   if (!documentsFolder(o, err)) {
     eng::error() << "tovalune: " << err;
