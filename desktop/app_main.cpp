@@ -173,10 +173,6 @@ int runWindow(const Options& o) {
     SDL_Quit();
     return 1;
   }
-  // The font is searched while the window opens, not before: a second thread
-  // during SDL_Init makes every locked read of the input method's tables
-  // dearer, milliseconds of the start.
-  desktop::startFontLookup();
   int rc = 0;
   {
     eng::Services svc;

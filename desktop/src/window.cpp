@@ -4,6 +4,7 @@
 
 #include "desktop/audio.h"
 #include "desktop/endings.h"
+#include "desktop/text.h"
 #include "engine/log.h"
 #include "engine/printable.h"
 
@@ -222,9 +223,12 @@ void GameWindow::draw() {
   drawnSig_ = sig;
   dirty_ = false;
   if (++presented_ == 1) {
-    // The sound device opens once the window shows: libraries load one at
-    // a time, and the driver's (and its compiler's lookups) come first.
+    // What the first frame does not need begins once it shows: the sound
+    // device and the font search, each on a thread of its own, load
+    // libraries and read caches, and the window's opening, the GL driver's
+    // loading above all, waited for them.
     if (audio) audio->beginOpening();
+    startFontLookup();
     if (onFirstPresent) onFirstPresent();
   }
 }
