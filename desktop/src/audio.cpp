@@ -10,50 +10,29 @@
 #include <cmath>
 #include <utility>
 
+#include "desktop/late_library.h"
 #include "engine/log.h"
 
 namespace desktop {
 
 namespace {
 
-// SDL_mixer is loaded when the device opens, on the opener's thread, and
-// kept to itself: linked, it and its decoders' libraries (MIDI, trackers,
-// Opus, sound servers) load before main and every symbol the GL driver
-// looks up while the window opens searches them too, milliseconds of the
-// start that the window's opening does not hide.
-#define TOVALUNE_MIXER_CALLS(X)                                                                    \
-  X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(ReserveChannels) X(ChannelFinished) X(Playing) \
-  X(HaltChannel) X(LoadWAV) X(FreeChunk) X(PlayChannel) X(FadeInChannel) X(Volume)
+// SDL_mixer, loaded when the device opens, on the opener's thread (its
+// decoders bring a dozen libraries more: MIDI, trackers, Opus, sound servers).
+#define TOVALUNE_MIXER_CALLS(X)                                                                     \
+  X(Mix_, OpenAudio) X(Mix_, CloseAudio) X(Mix_, AllocateChannels) X(Mix_, ReserveChannels)          \
+  X(Mix_, ChannelFinished) X(Mix_, Playing) X(Mix_, HaltChannel) X(Mix_, LoadWAV) X(Mix_, FreeChunk) \
+  X(Mix_, PlayChannel) X(Mix_, FadeInChannel) X(Mix_, Volume)
 
 struct Mixer {
-#define TOVALUNE_MIXER_MEMBER(name) decltype(&Mix_##name) name = nullptr;
-  TOVALUNE_MIXER_CALLS(TOVALUNE_MIXER_MEMBER)
-#undef TOVALUNE_MIXER_MEMBER
-  bool loaded = false;
-  std::string error;  // why not
+  TOVALUNE_MIXER_CALLS(TOVALUNE_LATE_MEMBER)
+  LateLibrary lib{"libSDL2_mixer-2.0.so.0"};
+  Mixer() { TOVALUNE_MIXER_CALLS(TOVALUNE_LATE_FIND) }
 };
-
-template <class Fn>
-bool find(void* lib, const char* name, Fn& fn) {
-  fn = reinterpret_cast<Fn>(SDL_LoadFunction(lib, name));
-  return fn != nullptr;
-}
-
-Mixer loadMixer() {
-  Mixer m;
-  // Never unloaded: the device's thread may still be in it at exit.
-  void* lib = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
-  m.loaded = lib != nullptr;
-#define TOVALUNE_MIXER_FIND(name) m.loaded = m.loaded && find(lib, "Mix_" #name, m.name);
-  TOVALUNE_MIXER_CALLS(TOVALUNE_MIXER_FIND)
-#undef TOVALUNE_MIXER_FIND
-  if (!m.loaded) m.error = SDL_GetError();
-  return m;
-}
 
 // Loaded once, by the first device to open.
 const Mixer& mix() {
-  static const Mixer m = loadMixer();
+  static const Mixer m;
   return m;
 }
 
@@ -159,8 +138,8 @@ void SdlAudio::opened() {
 
 void SdlAudio::openDevice() {
   snd_lib_error_set_handler(quietAlsa);
-  if (!mix().loaded) {
-    eng::warn() << "audio: no sound mixer (" << mix().error << "), running silent";
+  if (!mix().lib.usable()) {
+    eng::warn() << "audio: no sound mixer (" << mix().lib.why() << "), running silent";
     return;
   }
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
