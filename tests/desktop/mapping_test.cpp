@@ -192,17 +192,37 @@ void writeTone(const std::string& file, int ms) {
   for (int i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? 800 : -800));
 }
 
+// SDL's dummy sound device and a folder of its own holding sound/tick.wav,
+// for one test.
+struct TickOnDummyDevice {
+  std::string root;
+  bool ready = false;
+  TickOnDummyDevice() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char dir[] = "/tmp/tovalune-audio-XXXXXX";
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0 || !::mkdtemp(dir)) return;
+    root = dir;
+    ::mkdir((root + "/sound").c_str(), 0700);
+    writeTone(root + "/sound/tick.wav", 60);
+    ready = true;
+  }
+  ~TickOnDummyDevice() {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    unsetenv("SDL_AUDIODRIVER");
+    if (root.empty()) return;
+    std::remove((root + "/sound/tick.wav").c_str());
+    ::rmdir((root + "/sound").c_str());
+    ::rmdir(root.c_str());
+  }
+};
+
 // With a device, it runs only while something plays: paused from the start,
 // going while a sound plays or loops, paused again once every channel is done;
 // the same when the device was opened on a thread of its own.
 TEST(Audio, TheDeviceRestsWhileNoChannelPlays) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
-  char dir[] = "/tmp/tovalune-audio-XXXXXX";
-  ASSERT_NE(::mkdtemp(dir), nullptr);
-  const std::string root = dir;
-  ::mkdir((root + "/sound").c_str(), 0700);
-  writeTone(root + "/sound/tick.wav", 60);
+  const TickOnDummyDevice folder;
+  ASSERT_TRUE(folder.ready);
+  const std::string& root = folder.root;
   for (const auto opening : {desktop::SdlAudio::Opening::Now, desktop::SdlAudio::Opening::Behind}) {
     SCOPED_TRACE(opening == desktop::SdlAudio::Opening::Now ? "opened at once" : "opened behind");
     SDL_FlushEvent(SDL_USEREVENT);  // the last round's halt at its end
@@ -231,24 +251,15 @@ TEST(Audio, TheDeviceRestsWhileNoChannelPlays) {
     audio.settle();
     EXPECT_TRUE(audio.paused());
   }
-  SDL_QuitSubSystem(SDL_INIT_EVENTS);
-  unsetenv("SDL_AUDIODRIVER");
-  std::remove((root + "/sound/tick.wav").c_str());
-  ::rmdir((root + "/sound").c_str());
-  ::rmdir(dir);
 }
 
 // Opened behind, the device waits until it is begun (the window does so once
 // it shows) or a sound must play: what start-up asks for meanwhile, sounds to
 // load and volumes to set, opens nothing and is done once the device is open.
 TEST(Audio, WhatStartUpAsksOfADeviceOpenedBehindIsDoneOnceItIsOpen) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
-  char dir[] = "/tmp/tovalune-audio-XXXXXX";
-  ASSERT_NE(::mkdtemp(dir), nullptr);
-  const std::string root = dir;
-  ::mkdir((root + "/sound").c_str(), 0700);
-  writeTone(root + "/sound/tick.wav", 60);
+  const TickOnDummyDevice folder;
+  ASSERT_TRUE(folder.ready);
+  const std::string& root = folder.root;
   std::string err = stderrOf([&] {
     desktop::SdlAudio audio(root, desktop::SdlAudio::Opening::Behind);
     const eng::Sound tick = audio.load("sound/tick.wav");
@@ -277,11 +288,6 @@ TEST(Audio, WhatStartUpAsksOfADeviceOpenedBehindIsDoneOnceItIsOpen) {
   const auto at = err.find(line);
   EXPECT_NE(at, std::string::npos) << err;
   EXPECT_EQ(err.find(line, at + 1), std::string::npos) << err;
-  SDL_QuitSubSystem(SDL_INIT_EVENTS);
-  unsetenv("SDL_AUDIODRIVER");
-  std::remove((root + "/sound/tick.wav").c_str());
-  ::rmdir((root + "/sound").c_str());
-  ::rmdir(dir);
 }
 
 }  // namespace
