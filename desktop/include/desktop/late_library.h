@@ -5,8 +5,7 @@
 // fontconfig come so, on the threads that begin once the first frame shows.
 #pragma once
 
-#include <SDL_error.h>
-#include <SDL_loadso.h>
+#include <dlfcn.h>
 
 #include <string>
 
@@ -14,16 +13,17 @@ namespace desktop {
 
 // A library by its soname and the functions found in it. One that cannot be
 // loaded, or lacks a function, is not usable, and says why. Never unloaded:
-// threads of its own may still run in it at the exit.
+// threads of its own may still run in it at the exit. Through dlopen, not
+// SDL: SDL keeps an error per thread, never freed on threads not its own.
 class LateLibrary {
  public:
-  explicit LateLibrary(const char* soname) : handle_(SDL_LoadObject(soname)) {
+  explicit LateLibrary(const char* soname) : handle_(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {
     if (!handle_) fail();
   }
   template <class Fn>
   void find(Fn& fn, const char* name) {
     if (!usable_) return;
-    fn = reinterpret_cast<Fn>(SDL_LoadFunction(handle_, name));
+    fn = reinterpret_cast<Fn>(dlsym(handle_, name));
     if (!fn) fail();
   }
   bool usable() const { return usable_; }
@@ -32,7 +32,8 @@ class LateLibrary {
  private:
   void fail() {
     usable_ = false;
-    why_ = SDL_GetError();
+    const char* e = dlerror();
+    why_ = e ? e : "unknown error";
   }
   void* handle_;
   bool usable_ = true;
