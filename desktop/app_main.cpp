@@ -79,6 +79,7 @@ double msSinceStart() {
 }
 
 int runHeadless(const Options& o) {
+  desktop::startFontLookup();  // while the engine starts
   eng::Services svc;
   svc.files = std::make_unique<eng::DiskFiles>(o.documents);
   auto device = std::make_unique<eng::Device>();
@@ -178,7 +179,7 @@ int runWindow(const Options& o) {
     auto alerts = std::make_unique<desktop::SdlAlerts>();
     desktop::SdlAlerts* alertsPtr = alerts.get();
     svc.alerts = std::move(alerts);
-    // The sound device opens while the window does.
+    // The sound device opens beside the window, its sounds decoded there.
     auto audio = std::make_unique<desktop::SdlAudio>(o.assets, desktop::SdlAudio::Opening::Behind);
     desktop::SdlAudio* audioPtr = audio.get();
     svc.audio = std::move(audio);
@@ -249,7 +250,6 @@ int main(int argc, char** argv) {
     std::cout << desktop::kUsage;
     return 0;
   }
-  desktop::startFontLookup();  // while the display and the window open
   if (o.assets.empty()) o.assets = defaultAssets();
   if (!documentsFolder(o, err)) {
     eng::error() << "tovalune: " << err;

@@ -54,14 +54,16 @@ echo "load: $(uptime | sed 's/.*load average: //')"
 
 # run NAME PROGRAM ARGS...: one probed run, its notes in $tmp/NAME.probe and
 # what it printed in $tmp/NAME.out; with BG=1 in the background, its pid in apid.
+# The launch's time goes with it: a start counts from there, the loading of
+# the program's libraries too.
 run() {
   local name=$1
   shift
   if [ -n "${BG:-}" ]; then
-    PROBE_OUT="$tmp/$name.probe" LD_PRELOAD="$probe" "$@" >"$tmp/$name.out" 2>&1 &
+    PROBE_LAUNCHED=$EPOCHREALTIME PROBE_OUT="$tmp/$name.probe" LD_PRELOAD="$probe" "$@" >"$tmp/$name.out" 2>&1 &
     apid=$!
   else
-    PROBE_OUT="$tmp/$name.probe" LD_PRELOAD="$probe" "$@" >"$tmp/$name.out" 2>&1
+    PROBE_LAUNCHED=$EPOCHREALTIME PROBE_OUT="$tmp/$name.probe" LD_PRELOAD="$probe" "$@" >"$tmp/$name.out" 2>&1
   fi
 }
 # game NAME [tovalune args...]: the game, its drawing in $tmp/NAME.log.
@@ -83,18 +85,25 @@ printf 'wait 8000\ntap stageAntique\ntap door\nwait 4500\nquit\n' >"$tmp/door.tx
 
 if want start; then
 echo
-echo "start-up to the first presented frame (ms, median of $runs; the game's first launch, which writes the save files, apart):"
+echo "start-up to the first presented frame (ms from the launch, median of $runs, each pair back to back; the game's first launch, which writes the save files, apart):"
 BG=1 game start0 --play /dev/null; sleep 3; kill "$apid"; wait "$apid" 2>/dev/null || true; apid=""
 first_frame "$tmp/start0.log" >"$tmp/first.log"
-for i in $(seq "$runs"); do
-  cp -r "$tmp/docs-start0" "$tmp/docs-start$i"
-  PROBE_FRAMES=1 game "start$i" || true
-  $stats start "$tmp/start$i.probe" >>"$tmp/start-game"
-  PROBE_FRAMES=1 bare "bstart$i" "$tmp/first.log" || true
-  $stats start "$tmp/bstart$i.probe" >>"$tmp/start-bare"
+# As the machine's sound is (no card here: the game runs silent), then with
+# SDL's dummy device, which opens: the game's sounds are loaded then.
+sound() { if [ -n "$audio" ]; then SDL_AUDIODRIVER=$audio "$@"; else "$@"; fi; }
+for audio in "" dummy; do
+  for i in $(seq "$runs"); do
+    rm -rf "$tmp/docs-start$audio$i"; cp -r "$tmp/docs-start0" "$tmp/docs-start$audio$i"
+    PROBE_FRAMES=1 sound game "start$audio$i" || true
+    $stats start "$tmp/start$audio$i.probe" >>"$tmp/start$audio-game"
+    PROBE_FRAMES=1 sound bare "bstart$audio$i" "$tmp/first.log" || true
+    $stats start "$tmp/bstart$audio$i.probe" >>"$tmp/start$audio-bare"
+  done
+  sg=$(median <"$tmp/start$audio-game"); sb=$(median <"$tmp/start$audio-bare")
+  label="the machine's sound"
+  [ -n "$audio" ] && label="SDL's dummy sound device"
+  echo "  $label: game $sg, bare $sb: $(awk -v a="$sg" -v b="$sb" 'BEGIN {printf "%.2fx", a / b}')"
 done
-sg=$(median <"$tmp/start-game"); sb=$(median <"$tmp/start-bare")
-echo "  game $sg, bare $sb: $(awk -v a="$sg" -v b="$sb" 'BEGIN {printf "%.2fx", a / b}')"
 
 fi
 if want frames; then

@@ -5,10 +5,13 @@
 //
 //   PROBE_OUT=FILE      where the notes go (one line each, written at the end)
 //   PROBE_FRAMES=N      end the program right after its Nth presented frame
+//   PROBE_LAUNCHED=T    the wall clock (seconds, as bash's EPOCHREALTIME) at
+//                       which the program was launched: its loading before
+//                       the probe runs counts in its start too
 //
 // Lines: "<kind> <n> <wall ns> <process cpu ns> <calling thread cpu ns>",
-// kind s (start), p (present, n its number), d / u (button down / up,
-// n the button), then "rss <peak KiB>".
+// kind l (launched, when known), s (the probe's start), p (present, n its
+// number), d / u (button down / up, n the button), then "rss <peak KiB>".
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -59,9 +62,42 @@ void flush() {
   std::fclose(f);
 }
 
+// "1704290000.123456" on the monotonic clock, or -1.
+int64_t launched(const char* wall) {
+  char* p = nullptr;
+  const long long sec = std::strtoll(wall, &p, 10);
+  if (p == wall || (*p != '.' && *p != ',')) return -1;
+  int64_t ns = 0;
+  int digits = 0;
+  for (++p; *p >= '0' && *p <= '9' && digits < 9; ++p, ++digits) ns = ns * 10 + (*p - '0');
+  if (digits == 0) return -1;
+  for (; digits < 9; ++digits) ns *= 10;
+  return sec * 1000000000 + ns - (now(CLOCK_REALTIME) - now(CLOCK_MONOTONIC));
+}
+
+template <class Fn>
+Fn real(const char* name) {
+  return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+}
+
+// Looked up here, before the program has threads: a lookup at a hook's first
+// call could wait on the loader's lock while another thread loads a library.
+void (*realPresent)(void*);
+int (*realPoll)(void*);
+int (*realWait)(void*);
+int (*realWaitTimeout)(void*, int);
+
 __attribute__((constructor)) void start() {
   if (const char* n = std::getenv("PROBE_FRAMES")) exitAfter = std::atoi(n);
   note('s', 0);
+  if (const char* t = std::getenv("PROBE_LAUNCHED")) {
+    const int64_t at = launched(t);
+    if (at > 0 && noteCount < kMaxNotes) notes[noteCount++] = {'l', 0, at, 0, 0};
+  }
+  realPresent = real<void (*)(void*)>("SDL_RenderPresent");
+  realPoll = real<int (*)(void*)>("SDL_PollEvent");
+  realWait = real<int (*)(void*)>("SDL_WaitEvent");
+  realWaitTimeout = real<int (*)(void*, int)>("SDL_WaitEventTimeout");
 }
 
 __attribute__((destructor)) void end() { flush(); }
@@ -76,18 +112,12 @@ void noteEvent(const void* ev, int got) {
     note(words[0] == kButtonDown ? 'd' : 'u', static_cast<const uint8_t*>(ev)[16]);
 }
 
-template <class Fn>
-Fn real(const char* name) {
-  return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
-}
-
 }  // namespace
 
 extern "C" {
 
 void SDL_RenderPresent(void* renderer) {
-  static auto fn = real<void (*)(void*)>("SDL_RenderPresent");
-  fn(renderer);
+  realPresent(renderer);
   note('p', ++presented);
   if (exitAfter > 0 && presented >= exitAfter) {
     flush();
@@ -96,22 +126,19 @@ void SDL_RenderPresent(void* renderer) {
 }
 
 int SDL_PollEvent(void* ev) {
-  static auto fn = real<int (*)(void*)>("SDL_PollEvent");
-  const int got = fn(ev);
+  const int got = realPoll(ev);
   noteEvent(ev, got);
   return got;
 }
 
 int SDL_WaitEvent(void* ev) {
-  static auto fn = real<int (*)(void*)>("SDL_WaitEvent");
-  const int got = fn(ev);
+  const int got = realWait(ev);
   noteEvent(ev, got);
   return got;
 }
 
 int SDL_WaitEventTimeout(void* ev, int ms) {
-  static auto fn = real<int (*)(void*, int)>("SDL_WaitEventTimeout");
-  const int got = fn(ev, ms);
+  const int got = realWaitTimeout(ev, ms);
   noteEvent(ev, got);
   return got;
 }

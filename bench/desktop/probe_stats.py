@@ -7,7 +7,8 @@
   probe_stats.py taps FILE                   per click: ms from the button's release to
                                              the next presented frame
   probe_stats.py tapcpu FILE                 per click: the process's CPU ms over that time
-  probe_stats.py start FILE                  ms from the program's start to its first frame
+  probe_stats.py start FILE                  ms from the program's launch (else the probe's
+                                             start) to its first frame
   probe_stats.py rss FILE                    peak resident memory, MiB
 """
 import statistics
@@ -30,7 +31,7 @@ def main():
     ns = notes(path)
     pres = [n for n in ns if n[0] == "p"]
     if what == "start":
-        s = [n for n in ns if n[0] == "s"][0]
+        s = ([n for n in ns if n[0] == "l"] or [n for n in ns if n[0] == "s"])[0]
         print(f"{(pres[0][2] - s[2]) / 1e6:.1f}")
     elif what == "rss":
         print(f"{[n for n in ns if n[0] == 'rss'][0][1] / 1024:.1f}")

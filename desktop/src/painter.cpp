@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <png.h>
 #include <zlib.h>
@@ -14,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "desktop/ttf.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -574,11 +574,11 @@ float Painter::textHeight(const std::string& text, float fontSize, float wrapWid
   if (!font) return 0;
   auto measure = [font](const std::string& s) {
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    ttf().SizeUTF8(font, s.c_str(), &w, &h);
     return static_cast<float>(w);
   };
   const auto lines = wrapText(text, std::max(1.f, std::round(wrapWidth * scale)), measure);
-  return static_cast<float>(lines.size()) * static_cast<float>(TTF_FontLineSkip(font)) / scale;
+  return static_cast<float>(lines.size()) * static_cast<float>(ttf().FontLineSkip(font)) / scale;
 }
 
 void Painter::quad(const eng::Transform& t, float left, float top, float w, float h, eng::Color c, float alpha,
@@ -747,21 +747,22 @@ Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrapPx, 
   if (font) {
     auto measure = [font](const std::string& s) {
       int w = 0, h = 0;
-      TTF_SizeUTF8(font, s.c_str(), &w, &h);
+      ttf().SizeUTF8(font, s.c_str(), &w, &h);
       return static_cast<float>(w);
     };
     const std::vector<std::string> lines = wrapText(text, static_cast<float>(wrapPx), measure);
-    const int skip = skipPx > 0 ? skipPx : TTF_FontLineSkip(font);
+    const int skip = skipPx > 0 ? skipPx : ttf().FontLineSkip(font);
     std::vector<SDL_Surface*> rendered;
     int width = 1;
     for (const auto& line : lines) {
-      SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* s =
+          line.empty() ? nullptr : ttf().RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
       if (s) width = std::max(width, s->w);
       rendered.push_back(s);
     }
     // The last line keeps its descent when the lines are set closer than the font's own.
     const int n = static_cast<int>(lines.size());
-    const int height = std::max(1, n > 0 ? skip * (n - 1) + std::max(skip, TTF_FontHeight(font)) : 1);
+    const int height = std::max(1, n > 0 ? skip * (n - 1) + std::max(skip, ttf().FontHeight(font)) : 1);
     if (SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
       SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
       for (size_t i = 0; i < rendered.size(); ++i) {

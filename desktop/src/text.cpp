@@ -1,6 +1,5 @@
 #include "desktop/text.h"
 
-#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -8,6 +7,8 @@
 #include <future>
 #include <mutex>
 
+#include "desktop/late_library.h"
+#include "desktop/ttf.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -138,34 +139,52 @@ namespace {
 // The first font of the sort that has Japanese glyphs, and the first of all.
 struct FontSearch {
   std::optional<FontFile> found, first;
+  std::string failed;  // why there was no search
+};
+
+// fontconfig, loaded by the search (on its thread, once the first frame shows).
+#define TOVALUNE_FC_CALLS(X)                                                                          \
+  X(Fc, Init) X(Fc, NameParse) X(Fc, ConfigSubstitute) X(Fc, DefaultSubstitute) X(Fc, FontSort)        \
+  X(Fc, PatternGetString) X(Fc, PatternGetInteger) X(Fc, PatternGetCharSet) X(Fc, CharSetHasChar)     \
+  X(Fc, FontSetDestroy) X(Fc, PatternDestroy) X(Fc, Fini)
+
+struct Fontconfig {
+  TOVALUNE_FC_CALLS(TOVALUNE_LATE_MEMBER)
+  LateLibrary lib{"libfontconfig.so.1"};
+  Fontconfig() { TOVALUNE_FC_CALLS(TOVALUNE_LATE_FIND) }
 };
 
 FontSearch searchFonts() {
   FontSearch out;
-  if (!FcInit()) return out;
-  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK JP,IPAGothic,sans-serif:lang=ja"));
+  static const Fontconfig fc;
+  if (!fc.lib.usable()) {
+    out.failed = "cannot load fontconfig (" + fc.lib.why() + ")";
+    return out;
+  }
+  if (!fc.Init()) return out;
+  FcPattern* pat = fc.NameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK JP,IPAGothic,sans-serif:lang=ja"));
   if (!pat) return out;
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
+  fc.ConfigSubstitute(nullptr, pat, FcMatchPattern);
+  fc.DefaultSubstitute(pat);
   FcResult res;
-  FcFontSet* set = FcFontSort(nullptr, pat, FcFalse, nullptr, &res);
+  FcFontSet* set = fc.FontSort(nullptr, pat, FcFalse, nullptr, &res);
   if (set) {
     for (int i = 0; i < set->nfont && !out.found; ++i) {
       FcChar8* file = nullptr;
       int index = 0;
-      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
-      FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+      if (fc.PatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+      fc.PatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
       FontFile f{reinterpret_cast<const char*>(file), index};
       if (!out.first) out.first = f;
       FcCharSet* cs = nullptr;
-      if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, 0x3042) &&
-          FcCharSetHasChar(cs, 0x6F22) && FcCharSetHasChar(cs, 0x3002))
+      if (fc.PatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &cs) == FcResultMatch && fc.CharSetHasChar(cs, 0x3042) &&
+          fc.CharSetHasChar(cs, 0x6F22) && fc.CharSetHasChar(cs, 0x3002))
         out.found = f;
     }
-    FcFontSetDestroy(set);
+    fc.FontSetDestroy(set);
   }
-  FcPatternDestroy(pat);
-  FcFini();  // nothing else here uses fontconfig; let it free its tables
+  fc.PatternDestroy(pat);
+  fc.Fini();  // nothing else here uses fontconfig; let it free its tables
   return out;
 }
 
@@ -174,9 +193,15 @@ std::optional<FontFile> chosen(const FontSearch& s) {
   return s.found ? s.found : s.first;
 }
 
-std::once_flag fontSearchBegun, fontChosen;
+std::once_flag fontSearchBegun, fontChosen, textsLost;
 std::shared_future<FontSearch> fontSearch;
 std::optional<FontFile> theFont;
+std::string searchFailed;
+
+// Said once for the process, however many Fonts find the same.
+void textsNotDrawn(const std::string& why) {
+  std::call_once(textsLost, [&] { eng::warn() << "text: " << why << ", texts are not drawn"; });
+}
 
 }  // namespace
 
@@ -184,50 +209,72 @@ std::optional<FontFile> findJapaneseFont() { return chosen(searchFonts()); }
 
 void startFontLookup() {
   // fontconfig reads its whole cache for one search (several ms): once is
-  // enough, and it need not hold up the window.
-  std::call_once(fontSearchBegun, [] { fontSearch = std::async(std::launch::async, searchFonts).share(); });
+  // enough, and it need not hold up the window. The font library is loaded
+  // there too, before anything draws a text.
+  std::call_once(fontSearchBegun, [] {
+    fontSearch = std::async(std::launch::async, [] {
+                   ttf();
+                   return searchFonts();
+                 }).share();
+  });
 }
 
 const std::optional<FontFile>& japaneseFont() {
   startFontLookup();
   // Said on the caller's thread, where the log goes.
-  std::call_once(fontChosen, [] { theFont = chosen(fontSearch.get()); });
+  std::call_once(fontChosen, [] {
+    theFont = chosen(fontSearch.get());
+    searchFailed = fontSearch.get().failed;
+  });
   return theFont;
 }
 
-Fonts::Fonts() {
-  // Each Fonts holds the font library open (it counts its users).
-  if (TTF_Init() != 0) {
-    eng::warn() << "text: cannot start the font library (" << TTF_GetError() << ")";
-    warned_ = true;
-    return;
-  }
-  ownsTtf_ = true;
+const Ttf& ttf() {
+  static const Ttf t;
+  return t;
 }
+
+Fonts::Fonts() = default;
 
 Fonts::~Fonts() {
   for (auto& [size, f] : open_)
-    if (f) TTF_CloseFont(f);
-  if (ownsTtf_) TTF_Quit();
+    if (f) ttf().CloseFont(f);
+  if (ownsTtf_) ttf().Quit();
+}
+
+// Each Fonts holds the font library open (it counts its users), from its
+// first face: one made before the first frame loads nothing.
+bool Fonts::started() {
+  if (ownsTtf_ || warned_) return ownsTtf_;
+  if (!ttf().lib.usable()) {
+    textsNotDrawn("cannot load the font library (" + ttf().lib.why() + ")");
+  } else if (ttf().Init() != 0) {
+    textsNotDrawn(std::string("cannot start the font library (") + TTF_GetError() + ")");
+  } else {
+    ownsTtf_ = true;
+  }
+  warned_ = !ownsTtf_;
+  return ownsTtf_;
 }
 
 TTF_Font* Fonts::get(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 1, 400);
   auto it = open_.find({pixelSize, bold});
   if (it != open_.end()) return it->second;
+  if (!started()) return nullptr;
   if (!looked_) {
     file_ = japaneseFont();  // begun at start-up; waits only if it is still running
     looked_ = true;
   }
   TTF_Font* f = nullptr;
   if (file_) {
-    f = TTF_OpenFontIndex(file_->path.c_str(), pixelSize, file_->index);
+    f = ttf().OpenFontIndex(file_->path.c_str(), pixelSize, file_->index);
     if (!f && !warned_) eng::warn() << "text: cannot open " << file_->path << " (" << TTF_GetError() << ")";
   } else if (!warned_) {
-    eng::warn() << "text: no font found, texts are not drawn";
+    textsNotDrawn(searchFailed.empty() ? "no font found" : searchFailed);
   }
   if (!f) warned_ = true;
-  if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  if (f && bold) ttf().SetFontStyle(f, TTF_STYLE_BOLD);
   open_[{pixelSize, bold}] = f;
   return f;
 }
@@ -240,7 +287,8 @@ float FontMetrics::width(const std::string& line, float fontSize) {
   constexpr int kFine = 4;
   TTF_Font* f = fonts_.get(static_cast<int>(std::lround(fontSize * kFine)));
   int w = 0, h = 0;
-  if (!f || line.empty() || TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0) return eng::TextMetrics::width(line, fontSize);
+  if (!f || line.empty() || ttf().SizeUTF8(f, line.c_str(), &w, &h) != 0)
+    return eng::TextMetrics::width(line, fontSize);
   return static_cast<float>(w) / kFine;
 }
 

@@ -1,7 +1,6 @@
 #include "desktop/webpage.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <litehtml.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 
 #include "desktop/painter.h"
 #include "desktop/text.h"
+#include "desktop/ttf.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -371,14 +371,14 @@ struct WebPage::Impl final : litehtml::document_container {
     TTF_Font* d = scale == 1 ? m : fonts.get(std::max(1, size * scale), bold);
     if (!m || !d) return 0;
     if (fm) {
-      fm->ascent = TTF_FontAscent(m);
-      fm->descent = -TTF_FontDescent(m);
-      fm->height = TTF_FontHeight(m);
+      fm->ascent = ttf().FontAscent(m);
+      fm->descent = -ttf().FontDescent(m);
+      fm->height = ttf().FontHeight(m);
       int minx, maxx, miny, maxy, adv;
-      fm->x_height = TTF_GlyphMetrics(m, 'x', &minx, &maxx, &miny, &maxy, &adv) == 0 ? maxy : fm->ascent / 2;
+      fm->x_height = ttf().GlyphMetrics(m, 'x', &minx, &maxx, &miny, &maxy, &adv) == 0 ? maxy : fm->ascent / 2;
       fm->draw_spaces = decoration != 0;
     }
-    fontsMade.push_back({m, d, decoration, TTF_FontAscent(m)});
+    fontsMade.push_back({m, d, decoration, ttf().FontAscent(m)});
     return fontsMade.size();
   }
   void delete_font(litehtml::uint_ptr) override {}  // the faces belong to Fonts
@@ -388,7 +388,7 @@ struct WebPage::Impl final : litehtml::document_container {
   int text_width(const char* text, litehtml::uint_ptr h) override {
     const Font* f = font(h);
     int tw = 0, th = 0;
-    if (!f || TTF_SizeUTF8(f->measure, text, &tw, &th) != 0) return 0;
+    if (!f || ttf().SizeUTF8(f->measure, text, &tw, &th) != 0) return 0;
     return tw;
   }
 
@@ -399,14 +399,14 @@ struct WebPage::Impl final : litehtml::document_container {
     const Font* f = font(h);
     if (!f || !text || !*text) return;
     int width = 0, th = 0;
-    if (TTF_SizeUTF8(f->measure, text, &width, &th) != 0 || width <= 0) return;
+    if (ttf().SizeUTF8(f->measure, text, &width, &th) != 0 || width <= 0) return;
     const float k = static_cast<float>(scale);
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f->draw, text, SDL_Color{c.red, c.green, c.blue, 255})) {
+    if (SDL_Surface* s = ttf().RenderUTF8_Blended(f->draw, text, SDL_Color{c.red, c.green, c.blue, 255})) {
       if (SDL_Texture* t = SDL_CreateTextureFromSurface(r, s)) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         SDL_SetTextureAlphaMod(t, c.alpha);
-        const float top = static_cast<float>(pos.y + f->ascent) - static_cast<float>(TTF_FontAscent(f->draw)) / k;
+        const float top = static_cast<float>(pos.y + f->ascent) - static_cast<float>(ttf().FontAscent(f->draw)) / k;
         const SDL_FRect dst{static_cast<float>(pos.x), top, static_cast<float>(width), static_cast<float>(s->h) / k};
         SDL_RenderCopyF(r, t, nullptr, &dst);
         SDL_DestroyTexture(t);

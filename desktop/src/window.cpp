@@ -4,6 +4,7 @@
 
 #include "desktop/audio.h"
 #include "desktop/endings.h"
+#include "desktop/text.h"
 #include "engine/log.h"
 #include "engine/printable.h"
 
@@ -221,7 +222,15 @@ void GameWindow::draw() {
   if (drawLog_) std::fprintf(drawLog_.get(), "f %llu\n", static_cast<unsigned long long>(SDL_GetTicks64()));
   drawnSig_ = sig;
   dirty_ = false;
-  if (++presented_ == 1 && onFirstPresent) onFirstPresent();
+  if (++presented_ == 1) {
+    // What the first frame does not need begins once it shows: the sound
+    // device and the font search, each on a thread of its own, load
+    // libraries and read caches, and the window's opening, the GL driver's
+    // loading above all, waited for them.
+    if (audio) audio->beginOpening();
+    startFontLookup();
+    if (onFirstPresent) onFirstPresent();
+  }
 }
 
 void GameWindow::pointerDown(float px, float py) {

@@ -192,17 +192,37 @@ void writeTone(const std::string& file, int ms) {
   for (int i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? 800 : -800));
 }
 
+// SDL's dummy sound device and a folder of its own holding sound/tick.wav,
+// for one test.
+struct TickOnDummyDevice {
+  std::string root;
+  bool ready = false;
+  TickOnDummyDevice() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char dir[] = "/tmp/tovalune-audio-XXXXXX";
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0 || !::mkdtemp(dir)) return;
+    root = dir;
+    ::mkdir((root + "/sound").c_str(), 0700);
+    writeTone(root + "/sound/tick.wav", 60);
+    ready = true;
+  }
+  ~TickOnDummyDevice() {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    unsetenv("SDL_AUDIODRIVER");
+    if (root.empty()) return;
+    std::remove((root + "/sound/tick.wav").c_str());
+    ::rmdir((root + "/sound").c_str());
+    ::rmdir(root.c_str());
+  }
+};
+
 // With a device, it runs only while something plays: paused from the start,
 // going while a sound plays or loops, paused again once every channel is done;
 // the same when the device was opened on a thread of its own.
 TEST(Audio, TheDeviceRestsWhileNoChannelPlays) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
-  char dir[] = "/tmp/tovalune-audio-XXXXXX";
-  ASSERT_NE(::mkdtemp(dir), nullptr);
-  const std::string root = dir;
-  ::mkdir((root + "/sound").c_str(), 0700);
-  writeTone(root + "/sound/tick.wav", 60);
+  const TickOnDummyDevice folder;
+  ASSERT_TRUE(folder.ready);
+  const std::string& root = folder.root;
   for (const auto opening : {desktop::SdlAudio::Opening::Now, desktop::SdlAudio::Opening::Behind}) {
     SCOPED_TRACE(opening == desktop::SdlAudio::Opening::Now ? "opened at once" : "opened behind");
     SDL_FlushEvent(SDL_USEREVENT);  // the last round's halt at its end
@@ -231,11 +251,43 @@ TEST(Audio, TheDeviceRestsWhileNoChannelPlays) {
     audio.settle();
     EXPECT_TRUE(audio.paused());
   }
-  SDL_QuitSubSystem(SDL_INIT_EVENTS);
-  unsetenv("SDL_AUDIODRIVER");
-  std::remove((root + "/sound/tick.wav").c_str());
-  ::rmdir((root + "/sound").c_str());
-  ::rmdir(dir);
+}
+
+// Opened behind, the device waits until it is begun (the window does so once
+// it shows) or a sound must play: what start-up asks for meanwhile, sounds to
+// load and volumes to set, opens nothing and is done once the device is open.
+TEST(Audio, WhatStartUpAsksOfADeviceOpenedBehindIsDoneOnceItIsOpen) {
+  const TickOnDummyDevice folder;
+  ASSERT_TRUE(folder.ready);
+  const std::string& root = folder.root;
+  std::string err = stderrOf([&] {
+    desktop::SdlAudio audio(root, desktop::SdlAudio::Opening::Behind);
+    const eng::Sound tick = audio.load("sound/tick.wav");
+    const eng::Sound gone = audio.load("sound/gone.wav");
+    EXPECT_FALSE(tick.silent());
+    EXPECT_TRUE(gone.silent()) << "a file that cannot be read is silent at once";
+    EXPECT_EQ(audio.load("sound/tick.wav").id, tick.id);
+    audio.setVolume(4, 0.25f);
+    audio.stop(4);
+    audio.settle();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "start-up waited for the device";
+
+    audio.beginOpening();
+    audio.play(tick, 4);
+    EXPECT_FALSE(audio.paused()) << "the tick, decoded behind, plays";
+    // The mixer the audio loaded, asked for channel 4's volume.
+    void* mixer = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    ASSERT_NE(mixer, nullptr);
+    auto volume = reinterpret_cast<int (*)(int, int)>(SDL_LoadFunction(mixer, "Mix_Volume"));
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume(desktop::mixerChannel(4), -1), desktop::mixerVolume(0.25f));
+    SDL_UnloadObject(mixer);
+  });
+  // Said once, as an audio opened at once says it.
+  const std::string line = "audio: cannot load " + root + "/sound/gone.wav";
+  const auto at = err.find(line);
+  EXPECT_NE(at, std::string::npos) << err;
+  EXPECT_EQ(err.find(line, at + 1), std::string::npos) << err;
 }
 
 }  // namespace

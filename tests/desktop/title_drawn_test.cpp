@@ -3,7 +3,6 @@
 // Where an object shows is found by drawing the screen with and without it.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "desktop/platform.h"
 #include "desktop/text.h"
+#include "desktop/ttf.h"
 #include "engine/recording.h"
 #include "headless_shots.h"
 
@@ -238,7 +238,7 @@ TEST_F(TitleDrawn, TheThanksQuestionBreaksWhereJapaneseAllows) {
     ASSERT_NE(font, nullptr);
     auto measure = [font](const std::string& s) {
       int w = 0, h = 0;
-      TTF_SizeUTF8(font, s.c_str(), &w, &h);
+      desktop::ttf().SizeUTF8(font, s.c_str(), &w, &h);
       return static_cast<float>(w);
     };
     const auto lines = desktop::wrapText(message, desktop::kModalMessageWidth * static_cast<float>(scale), measure);

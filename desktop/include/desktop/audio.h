@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,11 @@ int mixerVolume(float volume);
 
 class SdlAudio : public eng::Audio {
  public:
-  // Behind: the device is opened on a thread of its own (while the window
-  // opens, say); every call waits for it first.
+  // Behind: the device is opened on a thread of its own, begun by
+  // beginOpening() (once the window shows, say) or by the first call that
+  // needs it; until it is open, load() only notes a sound, decoded on that
+  // thread, a volume is kept to be set, a stop or settle() has nothing to
+  // do, and play() and the questions begin it if need be and wait for it.
   enum class Opening { Now, Behind };
   explicit SdlAudio(std::string assetRoot, Opening opening = Opening::Now);
   ~SdlAudio() override;
@@ -38,6 +42,8 @@ class SdlAudio : public eng::Audio {
   void play(const eng::Sound& s, int channel, int repeats = 0, int fadeInMs = 0) override;
   void stop(int channel) override;
   void setVolume(int channel, float volume) override;
+
+  void beginOpening();
 
   bool open() {
     ready();
@@ -55,16 +61,32 @@ class SdlAudio : public eng::Audio {
 
  private:
   void openDevice();
-  void ready();  // the device opened, if it was opened behind
+  void openBehind();
+  Mix_Chunk* decode(const std::string& file);
+  std::string fileOf(const std::string& path) const;
+  bool opening();  // behind, and not open yet
+  void ready();    // the device opened, if it was opened behind
+  void opened();   // on the caller's thread, once it opened behind
   void resume();
   std::string root_;
   bool open_ = false;
   unsigned device_ = 0;  // the mixer's device (0: unknown, never paused)
   bool paused_ = false;
   bool ownsSubsystem_ = false;
-  std::vector<Mix_Chunk*> chunks_;
+  std::vector<Mix_Chunk*> chunks_;  // null: not decoded (yet)
   std::map<std::string, int> ids_;
+  std::map<int, int> volumes_;  // mixer channel volumes set while it opened
+  bool waiting_ = false;  // opened behind, not begun yet
   SDL_Thread* opener_ = nullptr;  // SDL's own, which frees what SDL keeps per thread
+  // While the opener runs, what load() noted for it; these and chunks_
+  // under lock_.
+  struct Asked {
+    std::string file;
+    int id;  // -1: unreadable, decoded only to say why
+  };
+  std::mutex lock_;
+  std::vector<Asked> asked_;
+  bool behindDone_ = false;
 };
 
 }  // namespace desktop

@@ -51,6 +51,7 @@ class Fonts {
   _TTF_Font* get(int pixelSize, bool bold = false);
 
  private:
+  bool started();
   std::optional<FontFile> file_;
   bool looked_ = false;
   bool warned_ = false;
