@@ -205,8 +205,6 @@ void textsNotDrawn(const std::string& why) {
 
 }  // namespace
 
-std::optional<FontFile> findJapaneseFont() { return chosen(searchFonts()); }
-
 void startFontLookup() {
   // fontconfig reads its whole cache for one search (several ms): once is
   // enough, and it need not hold up the window. The font library is loaded
@@ -262,14 +260,11 @@ TTF_Font* Fonts::get(int pixelSize, bool bold) {
   auto it = open_.find({pixelSize, bold});
   if (it != open_.end()) return it->second;
   if (!started()) return nullptr;
-  if (!looked_) {
-    file_ = japaneseFont();  // begun at start-up; waits only if it is still running
-    looked_ = true;
-  }
+  const std::optional<FontFile>& file = japaneseFont();  // begun at start-up; waits only if it is still running
   TTF_Font* f = nullptr;
-  if (file_) {
-    f = ttf().OpenFontIndex(file_->path.c_str(), pixelSize, file_->index);
-    if (!f && !warned_) eng::warn() << "text: cannot open " << file_->path << " (" << TTF_GetError() << ")";
+  if (file) {
+    f = ttf().OpenFontIndex(file->path.c_str(), pixelSize, file->index);
+    if (!f && !warned_) eng::warn() << "text: cannot open " << file->path << " (" << TTF_GetError() << ")";
   } else if (!warned_) {
     textsNotDrawn(searchFailed.empty() ? "no font found" : searchFailed);
   }

@@ -31,10 +31,9 @@ struct FontFile {
   std::string path;
   int index = 0;  // face inside a collection
 };
-// A font that has Japanese glyphs, through fontconfig (nothing if none).
-std::optional<FontFile> findJapaneseFont();
-// The same, searched once per process: the first call (or startFontLookup)
-// begins the search, on a thread of its own, and later calls wait for it.
+// A font that has Japanese glyphs, through fontconfig (nothing if none),
+// searched once per process: the first call (or startFontLookup) begins the
+// search, on a thread of its own, and later calls wait for it.
 const std::optional<FontFile>& japaneseFont();
 // Begins the search without waiting, so that it runs while the window opens.
 void startFontLookup();
@@ -52,8 +51,6 @@ class Fonts {
 
  private:
   bool started();
-  std::optional<FontFile> file_;
-  bool looked_ = false;
   bool warned_ = false;
   bool ownsTtf_ = false;
   std::map<std::pair<int, bool>, _TTF_Font*> open_;
