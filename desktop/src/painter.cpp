@@ -25,6 +25,15 @@ const eng::Color kFrameColor{200, 200, 200};
 // The house colours: walnut, cream and brass.
 const eng::Color kWalnut{59, 42, 32}, kCream{243, 230, 200}, kBrass{217, 164, 65};
 
+// A line's width in pixels as the face draws it: what wrapText measures with.
+std::function<float(const std::string&)> widthsIn(TTF_Font* font) {
+  return [font](const std::string& s) {
+    int w = 0, h = 0;
+    ttf().SizeUTF8(font, s.c_str(), &w, &h);
+    return static_cast<float>(w);
+  };
+}
+
 SDL_Color sdlColor(eng::Color c, float alpha) {
   auto clampByte = [](float v) { return static_cast<Uint8>(std::lround(std::fmin(255.f, std::fmax(0.f, v)))); };
   return SDL_Color{clampByte(static_cast<float>(c.r)), clampByte(static_cast<float>(c.g)),
@@ -572,12 +581,7 @@ float Painter::textHeight(const std::string& text, float fontSize, float wrapWid
   if (text.empty() || !(scale > 0)) return 0;
   TTF_Font* font = fonts_.get(static_cast<int>(std::lround(fontSize * scale)));
   if (!font) return 0;
-  auto measure = [font](const std::string& s) {
-    int w = 0, h = 0;
-    ttf().SizeUTF8(font, s.c_str(), &w, &h);
-    return static_cast<float>(w);
-  };
-  const auto lines = wrapText(text, std::max(1.f, std::round(wrapWidth * scale)), measure);
+  const auto lines = wrapText(text, std::max(1.f, std::round(wrapWidth * scale)), widthsIn(font));
   return static_cast<float>(lines.size()) * static_cast<float>(ttf().FontLineSkip(font)) / scale;
 }
 
@@ -745,12 +749,7 @@ Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrapPx, 
   TTF_Font* font = fonts_.get(px);
   Tex out;
   if (font) {
-    auto measure = [font](const std::string& s) {
-      int w = 0, h = 0;
-      ttf().SizeUTF8(font, s.c_str(), &w, &h);
-      return static_cast<float>(w);
-    };
-    const std::vector<std::string> lines = wrapText(text, static_cast<float>(wrapPx), measure);
+    const std::vector<std::string> lines = wrapText(text, static_cast<float>(wrapPx), widthsIn(font));
     const int skip = skipPx > 0 ? skipPx : ttf().FontLineSkip(font);
     std::vector<SDL_Surface*> rendered;
     int width = 1;
